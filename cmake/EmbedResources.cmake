@@ -1,0 +1,32 @@
+# penmo_embed_resources(TARGET <target> MANIFEST <file>)
+# Each manifest line is "TYPE NAME PATH"; PATH is relative to the source
+# root, or "@/..." for a file in the build tree. Blank lines and lines
+# starting with '#' are skipped. The generated source installs the table
+# at start-up.
+function(penmo_embed_resources)
+  cmake_parse_arguments(ARG "" "TARGET;MANIFEST" "" ${ARGN})
+  get_filename_component(manifest "${ARG_MANIFEST}" ABSOLUTE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${manifest}")
+  file(STRINGS "${manifest}" lines)
+  set(deps "")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    string(REGEX REPLACE "^[^ \t]+[ \t]+[^ \t]+[ \t]+" "" path "${line}")
+    if(path MATCHES "^@/(.*)")
+      list(APPEND deps "${CMAKE_BINARY_DIR}/${CMAKE_MATCH_1}")
+    else()
+      list(APPEND deps "${PROJECT_SOURCE_DIR}/${path}")
+    endif()
+  endforeach()
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${ARG_TARGET}_resources.cpp")
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND resembed "${manifest}" "${PROJECT_SOURCE_DIR}" "${CMAKE_BINARY_DIR}" "${out}"
+    DEPENDS resembed "${manifest}" ${deps}
+    COMMENT "Embedding resources of ${ARG_TARGET}"
+    VERBATIM)
+  target_sources(${ARG_TARGET} PRIVATE "${out}")
+endfunction()

@@ -1,0 +1,23 @@
+// Local calendar date and time, settable in tests (stands in for GetLocalTime).
+#pragma once
+#include <optional>
+
+namespace platform {
+
+struct LocalDateTime {
+    int year = 0;
+    int month = 0;      // 1..12
+    int dayOfWeek = 0;  // 0 = Sunday
+    int day = 0;        // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int milliseconds = 0;
+};
+
+LocalDateTime GetLocalTime();
+
+// Replaces the system calendar until reset with std::nullopt.
+void SetLocalTimeOverride(std::optional<LocalDateTime> value);
+
+}  // namespace platform
