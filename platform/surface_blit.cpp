@@ -1,0 +1,135 @@
+#include "platform/surface_blit.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+namespace {
+
+template <typename T>
+T Load(const uint8_t* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename T>
+void Store(uint8_t* p, T v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+void KeyedRow16(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i k = _mm_set1_epi16(static_cast<int16_t>(key));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 2 * i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + 2 * i));
+        const __m128i clear = _mm_cmpeq_epi16(s, k);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 2 * i),
+                         _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, s)));
+    }
+#endif
+    const uint16_t k16 = static_cast<uint16_t>(key);
+    for (; i < n; ++i) {
+        const uint16_t s = Load<uint16_t>(src + 2 * i);
+        if (s != k16) Store(dst + 2 * i, s);
+    }
+}
+
+void KeyedRow32(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i k = _mm_set1_epi32(static_cast<int32_t>(key));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + 4 * i));
+        const __m128i clear = _mm_cmpeq_epi32(s, k);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * i),
+                         _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, s)));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t s = Load<uint32_t>(src + 4 * i);
+        if (s != key) Store(dst + 4 * i, s);
+    }
+}
+
+void KeyedRow24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
+    const uint8_t k0 = key & 0xFF, k1 = (key >> 8) & 0xFF, k2 = (key >> 16) & 0xFF;
+    for (int32_t i = 0; i < n; ++i, src += 3, dst += 3) {
+        if (src[0] != k0 || src[1] != k1 || src[2] != k2) {
+            dst[0] = src[0];
+            dst[1] = src[1];
+            dst[2] = src[2];
+        }
+    }
+}
+
+void FillRow16(uint8_t* dst, int32_t n, uint32_t value) {
+    const uint16_t v = static_cast<uint16_t>(value);
+    for (int32_t i = 0; i < n; ++i) Store(dst + 2 * i, v);
+}
+
+void FillRow32(uint8_t* dst, int32_t n, uint32_t value) {
+    for (int32_t i = 0; i < n; ++i) Store(dst + 4 * i, value);
+}
+
+void FillRow24(uint8_t* dst, int32_t n, uint32_t value) {
+    for (int32_t i = 0; i < n; ++i, dst += 3) {
+        dst[0] = value & 0xFF;
+        dst[1] = (value >> 8) & 0xFF;
+        dst[2] = (value >> 16) & 0xFF;
+    }
+}
+
+void GatherRow16(uint8_t* dst, const uint8_t* src, const int32_t* columns, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) Store(dst + 2 * i, Load<uint16_t>(src + 2 * columns[i]));
+}
+
+void GatherRow32(uint8_t* dst, const uint8_t* src, const int32_t* columns, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) Store(dst + 4 * i, Load<uint32_t>(src + 4 * columns[i]));
+}
+
+void GatherRow24(uint8_t* dst, const uint8_t* src, const int32_t* columns, int32_t n) {
+    for (int32_t i = 0; i < n; ++i, dst += 3) std::memcpy(dst, src + 3 * columns[i], 3);
+}
+
+void ToRgb32Row16(uint32_t* dst, const uint8_t* src, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        const uint32_t p = Load<uint16_t>(src + 2 * i);
+        const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+        dst[i] = (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((b << 3) | (b >> 2));
+    }
+}
+
+void ToRgb32Row24(uint32_t* dst, const uint8_t* src, int32_t n) {
+    for (int32_t i = 0; i < n; ++i, src += 3) {
+        dst[i] = static_cast<uint32_t>(src[0]) | (static_cast<uint32_t>(src[1]) << 8) |
+                 (static_cast<uint32_t>(src[2]) << 16);
+    }
+}
+
+void ToRgb32Row32(uint32_t* dst, const uint8_t* src, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) dst[i] = Load<uint32_t>(src + 4 * i) & 0x00FFFFFFu;
+}
+
+constexpr BlitLoops kLoops16{2, KeyedRow16, FillRow16, GatherRow16, ToRgb32Row16};
+constexpr BlitLoops kLoops24{3, KeyedRow24, FillRow24, GatherRow24, ToRgb32Row24};
+constexpr BlitLoops kLoops32{4, KeyedRow32, FillRow32, GatherRow32, ToRgb32Row32};
+
+}  // namespace
+
+const BlitLoops* BlitLoopsFor(int bytesPerPixel) {
+    switch (bytesPerPixel) {
+        case 2: return &kLoops16;
+        case 3: return &kLoops24;
+        case 4: return &kLoops32;
+        default: return nullptr;
+    }
+}
+
+}  // namespace platform
