@@ -53,6 +53,11 @@ void AdvanceLog() {
 void SecondState() { g_log.push_back(std::string(1, Me().name) + "2"); }
 const WzStateFunc kTwoStateTable[] = {AdvanceLog, SecondState};
 
+// Tasks live until the process ends by design; tests free theirs.
+void FreeAllTasks() {
+    while (wzTaskHead.next != &wzTaskTail) wzTaskDelete(wzTaskHead.next);
+}
+
 std::string Step() {
     g_log.clear();
     wzTaskRunStep();
@@ -67,6 +72,7 @@ protected:
         wzTaskInit();
         host.SetGameState(Playing);
     }
+    void TearDown() override { FreeAllTasks(); }
     testsupport::StateHost host;
 };
 
@@ -114,7 +120,7 @@ TEST_F(TaskListTest, TaskCreatedDuringStepRunsThenOnlyIfNotLowerPriority) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.child);
-        wzTaskInit();
+        FreeAllTasks();
         g_childPriority = c.child;
         Spawn(kParentTable, 257, 'p');
         Spawn(kForeverTable, 257, 'q');
