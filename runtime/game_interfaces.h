@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/program_record.h"
 #include "platform/window_message.h"
 
 struct MgGameInfo {
@@ -64,6 +65,9 @@ void wzSetMainWindow(IMgHost* host, MgMainWindowDestroyer destroyer);
 // Allocates the program's one game-module object; null when that fails.
 CMgGameBase* wzCreateGame();
 
-// Each game defines these two.
+// Each game defines these three; a program links exactly one game.
 void MgLoadGameAssets();
 void MgGameStart();
+// The game's program record (field size and per-program options), which
+// the program's start-up installs with platform::SetProgram.
+const platform::ProgramRecord& MgProgram();
