@@ -1,0 +1,34 @@
+// The one list of everything shown on the field, ordered by key and drawn
+// back to front onto the back buffer after each tick's steps.
+#pragma once
+#include <cstdint>
+
+struct WzSprite {
+    WzSprite* prev;
+    WzSprite* next;
+    uint32_t key;     // smaller keys are drawn first (further back)
+    int32_t visible;  // drawn only when nonzero
+    int32_t object;   // object-table index of the source bitmap
+    int32_t x, y;     // destination top-left corner
+    int32_t x2, y2;   // bottom-right corner of the stretched or rotated box
+    int32_t srcLeft, srcTop, srcRight, srcBottom;
+    uint8_t stretch;  // nonzero: scaled into the box
+    int32_t angle;    // nonzero (not stretched): rotated into the box
+    int32_t target;   // destination object; 0 is the back buffer
+};
+
+// The head node (key 0, never drawn); null before wzSpriteInit and after
+// wzSpriteFree.
+extern WzSprite* wzSpriteHead;
+
+int32_t wzSpriteInit();
+// A hidden, zero-filled sprite placed before the first one whose key is
+// greater than or equal to key; null when it cannot be had.
+WzSprite* wzSpriteCreate(uint32_t key);
+// Moves the sprite by the rule of wzSpriteCreate; 0 for a null sprite.
+int32_t wzSpriteSetOrder(WzSprite* sprite, uint32_t key);
+// Unlinks and frees a sprite made by wzSpriteCreate.
+int32_t wzSpriteDelete(WzSprite* sprite);
+int32_t wzSpriteDrawAll();
+// Frees every node, the head included.
+int32_t wzSpriteFree();
