@@ -1,0 +1,182 @@
+#include "tools/soundgen/score.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace soundgen {
+namespace {
+
+bool ParseNumber(const std::string& s, double* out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    *out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(*out);
+}
+
+bool ParseTime(const std::string& s, double beat, double* out) {
+    if (!s.empty() && s.back() == 'b') {
+        double beats;
+        if (!ParseNumber(s.substr(0, s.size() - 1), &beats)) return false;
+        *out = beats * beat;
+        return *out >= 0;
+    }
+    return ParseNumber(s, out) && *out >= 0;
+}
+
+bool ParsePitch(const std::string& s, double* out) {
+    *out = NoteFrequency(s);
+    if (*out > 0) return true;
+    return ParseNumber(s, out) && *out > 0;
+}
+
+bool ParseWave(const std::string& s, Wave* out) {
+    static const struct {
+        const char* name;
+        Wave wave;
+    } names[] = {{"square", Wave::Square},     {"pulse25", Wave::Pulse25}, {"pulse12", Wave::Pulse12},
+                 {"triangle", Wave::Triangle}, {"sine", Wave::Sine},       {"noise", Wave::Noise}};
+    for (const auto& n : names)
+        if (s == n.name) {
+            *out = n.wave;
+            return true;
+        }
+    return false;
+}
+
+// Applies one key=value to a note; the gate of seq lines comes back apart.
+bool ApplyKey(const std::string& kv, double beat, Note* note, double* gate, std::string* what) {
+    const size_t eq = kv.find('=');
+    if (eq == std::string::npos) {
+        *what = "expected key=value, got \"" + kv + "\"";
+        return false;
+    }
+    const std::string key = kv.substr(0, eq), value = kv.substr(eq + 1);
+    double v = 0;
+    bool ok;
+    if (key == "to") {
+        ok = ParsePitch(value, &note->pitchTo);
+    } else if (key == "vol" || key == "s" || key == "gate") {
+        ok = ParseNumber(value, &v) && v >= 0 && v <= 1;
+        (key == "vol" ? note->volume : key == "s" ? note->sustain : *gate) = v;
+    } else if (key == "glide" || key == "a" || key == "d" || key == "r" || key == "ring") {
+        ok = ParseTime(value, beat, &v);
+        (key == "glide" ? note->glide
+         : key == "a"   ? note->attack
+         : key == "d"   ? note->decay
+         : key == "r"   ? note->release
+                        : note->ring) = v;
+    } else if (key == "vib" || key == "vibrate" || key == "lp") {
+        ok = ParseNumber(value, &v) && v >= 0;
+        (key == "vib" ? note->vibratoDepth : key == "vibrate" ? note->vibratoRate : note->lowPass) = v;
+    } else {
+        *what = "unknown key \"" + key + "\"";
+        return false;
+    }
+    if (!ok) *what = "bad value in \"" + kv + "\"";
+    return ok;
+}
+
+}  // namespace
+
+double NoteFrequency(std::string_view name) {
+    static const int semitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
+    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return 0;
+    int n = semitone[name[0] - 'A'];
+    size_t i = 1;
+    if (name[i] == '#') {
+        ++n;
+        ++i;
+    } else if (name[i] == 'b') {
+        --n;
+        ++i;
+    }
+    if (i + 1 != name.size() || name[i] < '0' || name[i] > '8') return 0;
+    const int octave = name[i] - '0';
+    const int fromA4 = n + 12 * (octave - 4) - 9;
+    return 440.0 * std::pow(2.0, fromA4 / 12.0);
+}
+
+bool ParseRecipe(std::string_view text, Score* score, std::string* error) {
+    *score = Score{};
+    double beat = 0.5;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& what) {
+        *error = "line " + std::to_string(number) + ": " + what;
+        return false;
+    };
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+        const std::string& verb = w[0];
+        double v = 0;
+        if (verb == "rate") {
+            if (w.size() != 2 || !ParseNumber(w[1], &v) || v < 4000 || v > 96000) return fail("bad rate");
+            score->rate = static_cast<int>(v);
+        } else if (verb == "peak") {
+            if (w.size() != 2 || !ParseNumber(w[1], &v) || v > 0 || v < -60) return fail("bad peak");
+            score->peakDb = v;
+        } else if (verb == "tempo") {
+            if (w.size() != 2 || !ParseNumber(w[1], &v) || v <= 0) return fail("bad tempo");
+            beat = 60.0 / v;
+        } else if (verb == "length") {
+            if (w.size() != 2 || !ParseTime(w[1], beat, &score->length) || score->length <= 0)
+                return fail("bad length");
+        } else if (verb == "loop") {
+            score->loop = true;
+        } else if (verb == "note") {
+            Note note;
+            double gate = 1;
+            if (w.size() < 5) return fail("note needs START DUR WAVE PITCH");
+            if (!ParseTime(w[1], beat, &note.start) || !ParseTime(w[2], beat, &note.duration) ||
+                !ParseWave(w[3], &note.wave) || !ParsePitch(w[4], &note.pitch))
+                return fail("bad note");
+            std::string what;
+            for (size_t i = 5; i < w.size(); ++i)
+                if (!ApplyKey(w[i], beat, &note, &gate, &what)) return fail(what);
+            score->notes.push_back(note);
+        } else if (verb == "seq") {
+            Note proto;
+            double start = 0, step = 0, gate = 0.9;
+            if (w.size() < 5 || !ParseTime(w[1], beat, &start) || !ParseTime(w[2], beat, &step) ||
+                step <= 0 || !ParseWave(w[3], &proto.wave))
+                return fail("seq needs START STEP WAVE ... : TOKENS");
+            size_t i = 4;
+            std::string what;
+            for (; i < w.size() && w[i] != ":"; ++i)
+                if (!ApplyKey(w[i], beat, &proto, &gate, &what)) return fail(what);
+            if (i == w.size()) return fail("seq without ':'");
+            double t = start;
+            size_t last = 0;  // 1 + index of the note a "-" holds, 0 for none
+            for (++i; i < w.size(); ++i) {
+                const std::string& tok = w[i];
+                if (tok == "|") continue;
+                if (tok == "-") {
+                    if (last) score->notes[last - 1].duration += step;
+                } else if (tok == ".") {
+                    last = 0;
+                } else {
+                    Note note = proto;
+                    if (!ParsePitch(tok, &note.pitch)) return fail("bad seq token \"" + tok + "\"");
+                    note.start = t;
+                    note.duration = step * gate;
+                    score->notes.push_back(note);
+                    last = score->notes.size();
+                }
+                t += step;
+            }
+        } else {
+            return fail("unknown line \"" + verb + "\"");
+        }
+    }
+    if (score->notes.empty()) return fail("no notes");
+    return true;
+}
+
+}  // namespace soundgen
