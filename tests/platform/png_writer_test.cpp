@@ -1,0 +1,58 @@
+#include "platform/png_writer.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "platform/headless_view.h"
+#include "platform/pixel_format.h"
+#include "platform/surface.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// Reads a PNG back as 0x00RRGGBB pixels through libpng's simplified API.
+std::vector<uint32_t> ReadPng(const std::string& path, int* w, int* h) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return {};
+    *w = static_cast<int>(image.width);
+    *h = static_cast<int>(image.height);
+    std::vector<uint32_t> out(image.width * image.height);
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i] = (bytes[3 * i] << 16) | (bytes[3 * i + 1] << 8) | bytes[3 * i + 2];
+    }
+    return out;
+}
+
+TEST(PngWriterTest, FrameRoundTripsThroughAFile) {
+    testsupport::TempBase temp;
+    platform::HeadlessView view(3, 2);
+    auto s = platform::Surface::Create(3, 2, *platform::PixelFormatForDepth(32));
+    s->Fill(platform::Rect{0, 0, 1, 2}, 0x112233);
+    s->Fill(platform::Rect{1, 1, 3, 2}, 0xFFFFFF);
+    ASSERT_TRUE(view.Present(*s, s->Bounds(), {0, 0}));
+    const std::string path = temp.Path() + "/frame.png";
+    ASSERT_TRUE(view.WriteFramePng(-1, path));
+    int w = 0, h = 0;
+    const auto pixels = ReadPng(path, &w, &h);
+    ASSERT_EQ(w, 3);
+    ASSERT_EQ(h, 2);
+    EXPECT_EQ(pixels, (std::vector<uint32_t>{0x112233, 0, 0, 0x112233, 0xFFFFFF, 0xFFFFFF}));
+}
+
+TEST(PngWriterTest, FailsWithoutFrameOrWritableFile) {
+    platform::HeadlessView view(2, 2);
+    EXPECT_FALSE(view.WriteFramePng(0, "/nonexistent-dir/x.png"));
+    const uint32_t px[4] = {};
+    EXPECT_FALSE(platform::WritePng("/nonexistent-dir/x.png", 2, 2, px, 2));
+    EXPECT_FALSE(platform::WritePng("/tmp/never.png", 0, 2, px, 2));
+}
+
+}  // namespace
