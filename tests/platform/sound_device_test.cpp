@@ -1,0 +1,302 @@
+// The OpenAL Soft device, checked through OpenAL Soft's wave backend, which
+// mixes in real time into a file. OpenAL Soft reads its configuration once
+// per process, so each test runs its body again in a fresh copy of this
+// program with the environment it needs.
+#include "platform/sound_device.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "runtime/wave_reader.h"
+#include "tests/runtime/wave_builder.h"
+#include "tests/support/test_support.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr char kChildMark[] = "PENMO_SOUND_CHILD";
+constexpr char kRecordingVar[] = "PENMO_SOUND_RECORDING";
+constexpr uint32_t kRate = 22050;
+constexpr int kBlocks = 20;
+constexpr int kBlockSamples = 1000;
+constexpr uint32_t kBlockBytes = kBlockSamples * 2;
+constexpr int kLevelStep = 1000;
+
+bool InChild() { return std::getenv(kChildMark) != nullptr; }
+
+// Runs the current test again in a new process with extra variables (and
+// no ALSOFT_ variables of our own); its exit status.
+int RunInFreshProcess(const std::vector<std::string>& extra) {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "ALSOFT_", 7) != 0) env.emplace_back(*e);
+    env.push_back(std::string(kChildMark) + "=1");
+    env.insert(env.end(), extra.begin(), extra.end());
+
+    std::vector<char*> envp;
+    for (std::string& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::string self = "/proc/self/exe";
+    std::string filterArg = filter;
+    char* argv[] = {self.data(), filterArg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A configuration that records the mix, at the sounds' own rate and in
+// mono so that samples pass through unchanged.
+std::vector<std::string> WaveBackendEnv(const std::string& dir) {
+    const std::string conf = dir + "/alsoft.conf";
+    const std::string recording = dir + "/mix.wav";
+    std::ofstream(conf) << "[general]\ndrivers = wave\nfrequency = " << kRate
+                        << "\nchannels = mono\nsample-type = int16\ndither = false\n"
+                           "output-limiter = false\nperiod_size = 256\n[wave]\nfile = "
+                        << recording << "\n";
+    return {"ALSOFT_CONF=" + conf, std::string(kRecordingVar) + "=" + recording};
+}
+
+// Block k (1 to kBlocks) of the test sound holds the level k * kLevelStep.
+std::vector<uint8_t> StepSamples() {
+    std::vector<int16_t> values;
+    for (int k = 1; k <= kBlocks; ++k) values.insert(values.end(), kBlockSamples, static_cast<int16_t>(k * kLevelStep));
+    return wavetest::Pcm16(values);
+}
+
+std::vector<uint8_t> FormatBlock(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits) {
+    std::vector<uint8_t> block = wavetest::FormatRecord(tag, channels, rate, bits);
+    block.insert(block.end(), {0, 0});
+    return block;
+}
+
+// Polls until done; gives up after a long while so that a stuck mixer
+// fails the test instead of hanging it.
+bool WaitUntil(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+struct LevelRun {
+    int level;
+    int length;
+};
+
+// The recording as runs of block levels, silence left out.
+std::vector<LevelRun> RecordedRuns() {
+    const char* path = std::getenv(kRecordingVar);
+    uint32_t size = 0;
+    std::vector<uint8_t> format, samples;
+    EXPECT_EQ(wzReadWaveFile(path, &size, &format, &samples), 0);
+    std::vector<LevelRun> runs;
+    for (uint32_t i = 0; i + 1 < size; i += 2) {
+        const int v = static_cast<int16_t>(samples[i] | samples[i + 1] << 8);
+        const int level = (v + kLevelStep / 2) / kLevelStep;
+        if (level == 0) continue;
+        if (!runs.empty() && runs.back().level == level)
+            ++runs.back().length;
+        else
+            runs.push_back({level, 1});
+    }
+    return runs;
+}
+
+std::vector<int> Levels(const std::vector<LevelRun>& runs) {
+    std::vector<int> levels;
+    for (const LevelRun& r : runs) levels.push_back(r.level);
+    return levels;
+}
+
+std::vector<int> Count(int from, int to) {
+    std::vector<int> v;
+    for (int k = from; k <= to; ++k) v.push_back(k);
+    return v;
+}
+
+class OpenALSoundDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!InChild()) return;
+        device_ = platform::OpenOpenALSoundDevice();
+        ASSERT_NE(device_, nullptr);
+    }
+
+    std::unique_ptr<platform::SoundBuffer> StepSound() {
+        return device_->CreateBuffer(FormatBlock(1, 1, kRate, 16), StepSamples());
+    }
+
+    // Ends the device, which completes the recording.
+    void Close() { device_.reset(); }
+
+    std::unique_ptr<platform::SoundDevice> device_;
+};
+
+TEST_F(OpenALSoundDeviceTest, StopKeepsThePlaceAndRewindPlayRestarts) {
+    if (!InChild()) {
+        testsupport::TempBase dir;
+        ASSERT_EQ(RunInFreshProcess(WaveBackendEnv(dir.Path())), 0);
+        return;
+    }
+    auto sound = StepSound();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->Frequency(), kRate);
+
+    sound->Play(false);
+    EXPECT_TRUE(sound->IsPlaying());
+    ASSERT_TRUE(WaitUntil([&] { return sound->CurrentPosition() >= 3 * kBlockBytes; }));
+    sound->Stop();
+    EXPECT_FALSE(sound->IsPlaying());
+    const uint32_t stoppedAt = sound->CurrentPosition();
+    EXPECT_GE(stoppedAt, 3 * kBlockBytes);
+
+    // Play after Stop goes on from the same place; Play while playing
+    // changes nothing.
+    sound->Play(false);
+    ASSERT_TRUE(WaitUntil([&] { return sound->CurrentPosition() >= stoppedAt + kBlockBytes; }));
+    sound->Play(false);
+    EXPECT_GE(sound->CurrentPosition(), stoppedAt + kBlockBytes);
+    ASSERT_TRUE(WaitUntil([&] { return sound->CurrentPosition() >= stoppedAt + 2 * kBlockBytes; }));
+
+    // The table's restart of a playing sound.
+    sound->Stop();
+    sound->SetCurrentPosition(0);
+    EXPECT_EQ(sound->CurrentPosition(), 0u);
+    sound->Play(false);
+    ASSERT_TRUE(WaitUntil([&] { return !sound->IsPlaying(); }));
+    sound.reset();
+    Close();
+
+    const std::vector<int> levels = Levels(RecordedRuns());
+    ASSERT_GT(levels.size(), static_cast<size_t>(kBlocks));
+    const int reachedBeforeRestart = static_cast<int>(levels.size()) - kBlocks;
+    EXPECT_GE(reachedBeforeRestart, 6);
+    std::vector<int> expected = Count(1, reachedBeforeRestart);
+    const std::vector<int> whole = Count(1, kBlocks);
+    expected.insert(expected.end(), whole.begin(), whole.end());
+    EXPECT_EQ(levels, expected);
+}
+
+TEST_F(OpenALSoundDeviceTest, LoopsAndTakesANewRateWhilePlaying) {
+    if (!InChild()) {
+        testsupport::TempBase dir;
+        ASSERT_EQ(RunInFreshProcess(WaveBackendEnv(dir.Path())), 0);
+        return;
+    }
+    auto sound = StepSound();
+    ASSERT_NE(sound, nullptr);
+    int wraps = 0;
+    uint32_t last = 0;
+    auto wrapped = [&](int count) {
+        return [&, count] {
+            const uint32_t now = sound->CurrentPosition();
+            if (now < last) ++wraps;
+            last = now;
+            return wraps >= count;
+        };
+    };
+
+    sound->Play(true);
+    ASSERT_TRUE(WaitUntil(wrapped(1)));
+    ASSERT_TRUE(sound->SetFrequency(2 * kRate));
+    EXPECT_EQ(sound->Frequency(), 2 * kRate);
+    EXPECT_TRUE(sound->IsPlaying());
+    ASSERT_TRUE(WaitUntil(wrapped(3)));
+    sound->Stop();
+    EXPECT_FALSE(sound->IsPlaying());
+    sound.reset();
+    Close();
+
+    const std::vector<LevelRun> runs = RecordedRuns();
+    ASSERT_GT(runs.size(), static_cast<size_t>(3 * kBlocks));
+    // One unbroken loop: the new rate did not restart the sound.
+    for (size_t i = 1; i < runs.size(); ++i) ASSERT_EQ(runs[i].level, runs[i - 1].level % kBlocks + 1) << i;
+    // Whole blocks last 1000 samples, then from one block on 500.
+    std::vector<int> lengths;
+    for (size_t i = 0; i + 1 < runs.size(); ++i) lengths.push_back(runs[i].length);
+    size_t i = 0;
+    while (i < lengths.size() && lengths[i] == kBlockSamples) ++i;
+    EXPECT_GE(i, static_cast<size_t>(kBlocks));
+    if (i < lengths.size() && lengths[i] != kBlockSamples / 2) ++i;
+    ASSERT_LT(i, lengths.size());
+    for (; i < lengths.size(); ++i) EXPECT_EQ(lengths[i], kBlockSamples / 2) << i;
+}
+
+TEST_F(OpenALSoundDeviceTest, RefusesFormatsAndSizesItCannotPlay) {
+    if (!InChild()) {
+        testsupport::TempBase dir;
+        ASSERT_EQ(RunInFreshProcess(WaveBackendEnv(dir.Path())), 0);
+        return;
+    }
+    const std::vector<uint8_t> samples(64, 0x80);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> format;
+        size_t bytes;
+        bool made;
+    };
+    std::vector<uint8_t> badAlign = FormatBlock(1, 2, kRate, 16);
+    badAlign[12] = 2;
+    const Case cases[] = {
+        {"8-bit mono", FormatBlock(1, 1, 11025, 8), 64, true},
+        {"16-bit stereo", FormatBlock(1, 2, 44100, 16), 64, true},
+        {"part frame at the end is dropped", FormatBlock(1, 2, 44100, 16), 63, true},
+        {"smallest size", FormatBlock(1, 1, kRate, 8), 4, true},
+        {"below the smallest size", FormatBlock(1, 1, kRate, 8), 3, false},
+        {"not PCM", FormatBlock(2, 1, kRate, 4), 64, false},
+        {"three channels", FormatBlock(1, 3, kRate, 16), 60, false},
+        {"24 bits", FormatBlock(1, 1, kRate, 24), 60, false},
+        {"block align that does not fit", badAlign, 64, false},
+        {"rate too low", FormatBlock(1, 1, 99, 8), 64, false},
+        {"rate too high", FormatBlock(1, 1, 200001, 8), 64, false},
+        {"format block too short", {1, 0, 1, 0}, 64, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto buffer = device_->CreateBuffer(c.format, std::span(samples.data(), c.bytes));
+        EXPECT_EQ(buffer != nullptr, c.made);
+    }
+
+    auto sound = StepSound();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->SetFrequency(99));
+    EXPECT_FALSE(sound->SetFrequency(200001));
+    EXPECT_EQ(sound->Frequency(), kRate);
+    ASSERT_TRUE(sound->SetFrequency(30000));
+    ASSERT_TRUE(sound->SetFrequency(0));
+    EXPECT_EQ(sound->Frequency(), kRate);
+}
+
+// Without an output device there is no device at all: no backend, or only
+// OpenAL Soft's silent stand-in.
+class NoSoundDeviceTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NoSoundDeviceTest, OpensNothing) {
+    if (!InChild()) {
+        ASSERT_EQ(RunInFreshProcess({std::string("ALSOFT_DRIVERS=") + GetParam()}), 0);
+        return;
+    }
+    EXPECT_EQ(platform::OpenOpenALSoundDevice(), nullptr);
+    EXPECT_EQ(platform::OpenSoundDevice(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, NoSoundDeviceTest, ::testing::Values("absent", "null"));
+
+}  // namespace
