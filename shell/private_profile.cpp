@@ -1,0 +1,300 @@
+#include "shell/private_profile.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::string& DirectoryOverride() {
+    static std::string directory;
+    return directory;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            lines.push_back(text);
+            break;
+        }
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// The section name of a header line.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    line.remove_prefix(1);
+    return Trim(line.substr(0, line.find(']')));
+}
+
+struct Entry {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::optional<Entry> EntryOf(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() == ';' || line.front() == '[') return std::nullopt;
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return std::nullopt;
+    std::string_view value = Trim(line.substr(eq + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return Entry{Trim(line.substr(0, eq)), value};
+}
+
+bool HasLineBreak(std::string_view s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+bool Writable(std::string_view section, std::string_view key, std::string_view value) {
+    const std::string_view k = Trim(key);
+    if (Trim(section).empty() || HasLineBreak(section) || section.find(']') != std::string_view::npos)
+        return false;
+    if (k.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos || k.front() == ';' ||
+        k.front() == '[')
+        return false;
+    return !HasLineBreak(value);
+}
+
+std::string HomeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return {};
+}
+
+enum class ReadResult { Ok, Missing, Failed };
+
+ReadResult ReadWholeFile(const std::string& path, std::string* text) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    text->clear();
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            close(fd);
+            return ReadResult::Failed;
+        }
+        if (got == 0) break;
+        text->append(chunk, static_cast<size_t>(got));
+    }
+    close(fd);
+    return ReadResult::Ok;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t put = write(fd, data.data(), data.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        data.remove_prefix(static_cast<size_t>(put));
+    }
+    return true;
+}
+
+// Writes text beside path and renames it over path.
+bool ReplaceFile(const std::string& path, std::string_view text, mode_t mode) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
+    if (close(fd) != 0 || !written || rename(temp.c_str(), path.c_str()) != 0) {
+        unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Serialises read-modify-write cycles of the programs sharing a directory.
+class DirectoryLock {
+public:
+    explicit DirectoryLock(const std::string& directory)
+        : fd_(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0) {
+            while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~DirectoryLock() {
+        if (fd_ >= 0) close(fd_);
+    }
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+private:
+    int fd_;
+};
+
+std::string DirectoryOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string MgSharedProfileDirectory() {
+    if (!DirectoryOverride().empty()) return DirectoryOverride();
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        base = HomeDirectory();
+        if (base.empty()) return kMgBrandName;
+        base += "/.config";
+    }
+    return base + "/" + kMgBrandName;
+}
+
+void MgSetSharedProfileDirectory(const std::string& directory) { DirectoryOverride() = directory; }
+
+std::string MgProfilePath(const char* fileName) {
+    if (std::strchr(fileName, '/')) return fileName;
+    return MgSharedProfileDirectory() + "/" + fileName;
+}
+
+bool MgEnsureDirectory(const std::string& directory) {
+    struct stat st {};
+    if (stat(directory.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    const std::string parent = DirectoryOf(directory);
+    if (parent != directory && parent != "." && !MgEnsureDirectory(parent)) return false;
+    return mkdir(directory.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+std::optional<std::string> MgProfileFind(std::string_view fileText, std::string_view section,
+                                         std::string_view key) {
+    section = Trim(section);
+    key = Trim(key);
+    bool inSection = false;
+    for (std::string_view line : SplitLines(fileText)) {
+        if (auto name = SectionOf(line)) {
+            // Only the first section of that name counts.
+            if (inSection) return std::nullopt;
+            inSection = SameName(*name, section);
+            continue;
+        }
+        if (!inSection) continue;
+        if (auto entry = EntryOf(line); entry && SameName(entry->key, key)) return std::string(entry->value);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> MgProfileSet(std::string_view fileText, std::string_view section,
+                                        std::string_view key, std::string_view value) {
+    if (!Writable(section, key, value)) return std::nullopt;
+    section = Trim(section);
+    key = Trim(key);
+    const std::string_view eol = fileText.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+    const std::string newLine = std::string(key) + "=" + std::string(value);
+
+    const std::vector<std::string_view> lines = SplitLines(fileText);
+    std::optional<size_t> header;
+    size_t end = lines.size();
+    std::optional<size_t> found;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (auto name = SectionOf(lines[i])) {
+            if (header) {
+                end = i;
+                break;
+            }
+            if (SameName(*name, section)) header = i;
+            continue;
+        }
+        if (header && !found) {
+            if (auto entry = EntryOf(lines[i]); entry && SameName(entry->key, key)) found = i;
+        }
+    }
+
+    std::vector<std::string> out(lines.begin(), lines.end());
+    if (found) {
+        out[*found] = newLine;
+    } else if (header) {
+        size_t at = end;
+        while (at > *header + 1 && Trim(lines[at - 1]).empty()) --at;
+        out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), newLine);
+    } else {
+        out.push_back("[" + std::string(section) + "]");
+        out.push_back(newLine);
+    }
+
+    std::string text;
+    for (const std::string& line : out) {
+        text += line;
+        // Lines kept from the file still hold their own carriage return.
+        text += (!line.empty() && line.back() == '\r') ? "\n" : eol;
+    }
+    return text;
+}
+
+uint32_t MgGetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
+                                   char* buffer, uint32_t size, const char* fileName) {
+    if (size == 0) return 0;
+    std::string text;
+    std::optional<std::string> value;
+    if (ReadWholeFile(MgProfilePath(fileName), &text) == ReadResult::Ok)
+        value = MgProfileFind(text, section, key);
+    if (!value) {
+        std::string_view fallback = defaultValue ? defaultValue : "";
+        while (!fallback.empty() && IsBlank(fallback.back())) fallback.remove_suffix(1);
+        value = std::string(fallback);
+    }
+    const size_t count = std::min<size_t>(value->size(), size - 1);
+    std::memcpy(buffer, value->data(), count);
+    buffer[count] = '\0';
+    return static_cast<uint32_t>(count);
+}
+
+bool MgWritePrivateProfileString(const char* section, const char* key, const char* value,
+                                 const char* fileName) {
+    const std::string path = MgProfilePath(fileName);
+    const std::string directory = DirectoryOf(path);
+    if (!MgEnsureDirectory(directory)) return false;
+    DirectoryLock lock(directory);
+
+    std::string text;
+    const ReadResult read = ReadWholeFile(path, &text);
+    // A file that exists but cannot be read is left alone rather than lost.
+    if (read == ReadResult::Failed) return false;
+    const std::optional<std::string> updated = MgProfileSet(text, section, key, value);
+    if (!updated) return false;
+    if (read == ReadResult::Ok && *updated == text) return true;
+
+    mode_t mode = 0600;
+    if (struct stat st {}; read == ReadResult::Ok && stat(path.c_str(), &st) == 0) mode = st.st_mode & 0777;
+    return ReplaceFile(path, *updated, mode);
+}

@@ -1,0 +1,98 @@
+#include "shell/private_profile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+#include "tests/shell/settings_test_support.h"
+
+namespace {
+
+TEST(ProfileFind, ReadsTheWayTheProfileFunctionsDo) {
+    const std::string file =
+        "; comment=not a key\r\n"
+        "[Other]\r\n"
+        "lanerunner=WRONG\r\n"
+        "  [ Vertical Settings ]  \r\n"
+        "noequals\r\n"
+        "  LaneRunner  =  0011223344556677  \r\n"
+        "quoted=\"a b\"\r\n"
+        "empty=\r\n"
+        "[vertical settings]\r\n"
+        "second=never read\r\n";
+    struct Case {
+        const char* section;
+        const char* key;
+        std::optional<std::string> value;
+    };
+    const Case cases[] = {
+        {"vertical settings", "lanerunner", "0011223344556677"},
+        {"VERTICAL SETTINGS", "LANERUNNER", "0011223344556677"},
+        {"vertical settings", "quoted", "a b"},
+        {"vertical settings", "empty", ""},
+        {"vertical settings", "second", std::nullopt},  // only the first section of a name counts
+        {"vertical settings", "noequals", std::nullopt},
+        {"other", "lanerunner", "WRONG"},
+        {"missing", "lanerunner", std::nullopt},
+        {"; comment", "not a key", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MgProfileFind(file, c.section, c.key), c.value) << c.key;
+}
+
+TEST(ProfileSet, ChangesOnlyTheOneLine) {
+    struct Case {
+        const char* before;
+        const char* key;
+        std::optional<std::string> after;
+    };
+    const Case cases[] = {
+        {"", "k", "[s]\nk=v\n"},
+        {"[a]\nx=1", "k", "[a]\nx=1\n[s]\nk=v\n"},
+        {"[S]\nK = old\nx=1\n", "k", "[S]\nk=v\nx=1\n"},
+        {"[s]\nx=1\n\n[t]\ny=2\n", "k", "[s]\nx=1\nk=v\n\n[t]\ny=2\n"},
+        {"[s]\r\nx=1\r\n", "k", "[s]\r\nx=1\r\nk=v\r\n"},
+        {"[s]\n", "a=b", std::nullopt},
+        {"[s]\n", "a\nb", std::nullopt},
+        {"[s]\n", "[t", std::nullopt},
+        {"[s]\n", "  ", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MgProfileSet(c.before, "s", c.key, "v"), c.after) << c.before;
+    EXPECT_EQ(MgProfileSet("", "s]", "k", "v"), std::nullopt);
+    EXPECT_EQ(MgProfileSet("", "s", "k", "v\nw"), std::nullopt);
+}
+
+TEST(PrivateProfileFile, GetCutsToTheBufferAndFallsBackToTheDefault) {
+    ScopedProfileDir dir;
+    char buffer[8];
+    EXPECT_EQ(MgGetPrivateProfileString("s", "k", "dflt  ", buffer, sizeof buffer, "p.ini"), 4u);
+    EXPECT_STREQ(buffer, "dflt");
+    dir.Write("p.ini", "[s]\nk=0123456789\n");
+    EXPECT_EQ(MgGetPrivateProfileString("s", "k", "dflt", buffer, sizeof buffer, "p.ini"), 7u);
+    EXPECT_STREQ(buffer, "0123456");
+    EXPECT_EQ(MgGetPrivateProfileString("s", "other", "", buffer, sizeof buffer, "p.ini"), 0u);
+    EXPECT_STREQ(buffer, "");
+}
+
+TEST(PrivateProfileFile, WriteReplacesTheFileWholeAndKeepsOtherEntries) {
+    ScopedProfileDir dir;
+    ASSERT_TRUE(MgWritePrivateProfileString("s", "a", "1", "p.ini"));
+    ASSERT_TRUE(MgWritePrivateProfileString("s", "b", "2", "p.ini"));
+    ASSERT_TRUE(MgWritePrivateProfileString("s", "a", "3", "p.ini"));
+    EXPECT_EQ(dir.Read("p.ini"), "[s]\na=3\nb=2\n");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"p.ini"});
+    struct stat st {};
+    ASSERT_EQ(stat(dir.dir().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(PrivateProfileFile, AnExistingFileThatCannotBeReadIsLeftAlone) {
+    ScopedProfileDir dir;
+    std::filesystem::create_directories(dir.File("p.ini"));
+    EXPECT_FALSE(MgWritePrivateProfileString("s", "a", "1", "p.ini"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("p.ini")));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"p.ini"});
+}
+
+}  // namespace
