@@ -1,0 +1,52 @@
+// The lane-runner's start: the round task, the sprites that live for the
+// whole run, the cursor, the season and the screen of the projector.
+#include <ctime>
+
+#include "games/lanerunner/lane_draw.h"
+#include "games/lanerunner/lane_tasks.h"
+#include "games/lanerunner/lane_world.h"
+#include "platform/calendar.h"
+#include "runtime/game_interfaces.h"
+#include "runtime/projector.h"
+#include "runtime/random.h"
+
+LaneWorld laneWorld;
+
+namespace {
+
+WzSprite* CreateSprite(uint32_t key, int object, int left, int top, int right, int bottom,
+                       int x, int y, bool visible) {
+    WzSprite* s = wzSpriteCreate(key);
+    s->object = object;
+    LaneSetSource(s, left, top, right, bottom);
+    LanePlace(s, x, y);
+    s->visible = visible ? 1 : 0;
+    return s;
+}
+
+}  // namespace
+
+void MgGameStart() {
+    LaneWorld& w = laneWorld;
+    wzSeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+    wzTaskCreate(kLaneRoundTable, kLaneTaskPriority, 1, sizeof(LaneRoundWork));
+    wzSeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+
+    w.titleSprite = CreateSprite(10001, w.objects[kLaneTitle], 0, 0, 400, 300, 0, 0, true);
+    w.bannerSprite = CreateSprite(9001, w.objects[kLaneBannerSheet], 0, 0, 363, 77, 19, 111, true);
+    w.indicatorSprite =
+        CreateSprite(9001, w.objects[kLanePartsSheet], 0, 122, 95, 135, 303, 284, true);
+    for (int i = 0; i < kLaneItemSlots; ++i) {
+        w.itemSprites[i] = CreateSprite(1001, w.objects[kLaneItemSheet], 0, 0, 56, 107, 0, 0, false);
+        w.markerSprites[i] =
+            CreateSprite(1001, w.objects[kLanePartsSheet], 308, 219, 367, 242, 0, 0, false);
+    }
+
+    LaneCursorCreate();
+
+    const int month = platform::GetLocalTime().month;
+    w.winter = (month == 12 || month <= 3) ? 1 : 0;
+
+    ProjSetScreen(400, 300);
+    wzGetHost()->SetGameState(Idle);
+}

@@ -1,0 +1,68 @@
+#include "games/lanerunner/lane_draw.h"
+
+#include <cmath>
+
+#include "runtime/projector.h"
+
+namespace {
+
+constexpr double kTruncBound = 1 << 30;
+
+}  // namespace
+
+int LaneTrunc(double v) {
+    if (std::isnan(v)) return 0;
+    if (v > kTruncBound) return static_cast<int>(kTruncBound);
+    if (v < -kTruncBound) return -static_cast<int>(kTruncBound);
+    return static_cast<int>(v);
+}
+
+int LaneTrunc(float v) { return LaneTrunc(static_cast<double>(v)); }
+
+void LaneSetSource(WzSprite* s, int left, int top, int right, int bottom) {
+    s->srcLeft = left;
+    s->srcTop = top;
+    s->srcRight = right;
+    s->srcBottom = bottom;
+}
+
+void LaneMoveSource(WzSprite* s, int left, int top) {
+    const int w = s->srcRight - s->srcLeft;
+    const int h = s->srcBottom - s->srcTop;
+    LaneSetSource(s, left, top, left + w, top + h);
+}
+
+void LanePlace(WzSprite* s, int x, int y) {
+    s->stretch = 0;
+    s->x = x;
+    s->y = y;
+}
+
+void LaneStretch(WzSprite* s, int left, int top, int right, int bottom) {
+    s->stretch = 1;
+    s->x = left;
+    s->y = top;
+    s->x2 = right;
+    s->y2 = bottom;
+}
+
+uint32_t LaneDepthKey(float depth) {
+    return static_cast<uint32_t>(LaneTrunc(6000.0f - 2.0f * depth));
+}
+
+bool LaneProject(float x, float height, float depth, float* px, float* py) {
+    return ProjectPoint(x, height, 2.0f * depth, px, py) != 0;
+}
+
+bool LaneProjectScaled(float x, float height, float depth, float unit, float* px, float* py,
+                       float* scale) {
+    float px1 = 0, py1 = 0;
+    if (!LaneProject(x + unit, height, depth, &px1, &py1)) return false;
+    if (!LaneProject(x, height, depth, px, py)) return false;
+    *scale = std::fabs(px1 - *px) * 0.1f;
+    return true;
+}
+
+void LaneSetCamera(float riderX, float height) {
+    ProjSetCamera(riderX, -10.0f, height, 90.0f, -19.0f, 0.0f, 300.0f);
+}

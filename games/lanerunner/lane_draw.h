@@ -1,0 +1,36 @@
+// Small drawing helpers shared by the lane-runner's tasks: truncation,
+// sprite placement and the road's projection.
+#pragma once
+#include <cstdint>
+
+#include "runtime/sprite_list.h"
+
+// Truncation toward zero; values beyond the pixel range that a point right
+// at the camera can project to are held at a large bound instead of
+// overflowing the conversion.
+int LaneTrunc(float v);
+int LaneTrunc(double v);
+
+// Source rectangle (right and bottom exclusive).
+void LaneSetSource(WzSprite* s, int left, int top, int right, int bottom);
+// Moves the source rectangle to a new top-left corner, keeping its size.
+void LaneMoveSource(WzSprite* s, int left, int top);
+// Unstretched at (x, y).
+void LanePlace(WzSprite* s, int x, int y);
+// Stretched into the box.
+void LaneStretch(WzSprite* s, int left, int top, int right, int bottom);
+
+// Key of an object on the road: nearer objects are drawn later.
+uint32_t LaneDepthKey(float depth);
+
+// Projects a road point (the depth axis is drawn at twice its scale);
+// false when the point lies behind the camera's near limit.
+bool LaneProject(float x, float height, float depth, float* px, float* py);
+
+// Projects the point and a second one `unit` world units to its right:
+// the screen point and the scale L = |px(right) - px(point)| x 0.1.
+bool LaneProjectScaled(float x, float height, float depth, float unit, float* px, float* py,
+                       float* scale);
+
+// Sets the camera on the rider at its lateral position and height.
+void LaneSetCamera(float riderX, float height);
