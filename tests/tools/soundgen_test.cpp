@@ -77,6 +77,7 @@ TEST(Soundgen, RecipeMistakesNameTheirLine) {
         {"seq 0 0.1 square C4 E4\n", "line 1: expected key=value"},
         {"seq 0 0.1 square : C4 Q4\n", "line 1: bad seq token \"Q4\""},
         {"peak 3\n", "line 1: bad peak"},
+        {"length 1e9\nnote 0 1 square 440\n", "line 2: longer than 600 s"},
     };
     for (const Case& c : cases) {
         soundgen::Score score;

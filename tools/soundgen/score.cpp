@@ -1,11 +1,14 @@
 #include "tools/soundgen/score.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 
 namespace soundgen {
 namespace {
+
+constexpr double kLongestSound = 600;
 
 bool ParseNumber(const std::string& s, double* out) {
     if (s.empty()) return false;
@@ -176,6 +179,10 @@ bool ParseRecipe(std::string_view text, Score* score, std::string* error) {
         }
     }
     if (score->notes.empty()) return fail("no notes");
+    // A slip of the pen must not ask for gigabytes of samples.
+    double end = score->length;
+    for (const Note& n : score->notes) end = std::max(end, n.start + n.duration + n.release);
+    if (end > kLongestSound) return fail("longer than " + std::to_string(int(kLongestSound)) + " s");
     return true;
 }
 
