@@ -63,6 +63,7 @@ public:
     uint64_t Size() const override { return size_; }
     bool Read(uint64_t offset, void* out, uint64_t n) override {
         if (offset > size_ || n > size_ - offset) return false;
+        if (n == 0) return true;
         if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
         return std::fread(out, 1, n, file_) == n;
     }

@@ -88,7 +88,7 @@ protected:
         const std::string path = temp_.Path() + "/sound.wav";
         std::FILE* f = std::fopen(path.c_str(), "wb");
         if (!f) return -1;
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
         return wzReadWaveFile(path.c_str(), size, format, samples);
     }
