@@ -21,6 +21,25 @@ StretchScratch& Scratch() {
     return scratch;
 }
 
+// start + floor(i * from / to) for i = 0, 1, ... without a division per step.
+struct Stepper {
+    Stepper(int32_t start, int32_t from, int32_t to)
+        : value(start), whole(from / to), part(from % to), to(to) {}
+    void Next() {
+        value += whole;
+        rest += part;
+        if (rest >= to) {
+            rest -= to;
+            ++value;
+        }
+    }
+    int32_t value;
+    int32_t whole;
+    int32_t part;
+    int32_t to;
+    int32_t rest = 0;
+};
+
 }  // namespace
 
 bool RectInside(const Rect& r, int32_t width, int32_t height) {
@@ -118,17 +137,16 @@ SurfaceResult Surface::Blt(const Rect& dest, const Surface& source, const Rect& 
     const int bpp = format_.BytesPerPixel();
     StretchScratch& scratch = Scratch();
     scratch.columns.resize(dw);
-    for (int32_t i = 0; i < dw; ++i) {
-        scratch.columns[i] =
-            sourceRect.left + static_cast<int32_t>(static_cast<int64_t>(i) * sw / dw);
-    }
+    Stepper column(sourceRect.left, sw, dw);
+    for (int32_t i = 0; i < dw; ++i, column.Next()) scratch.columns[i] = column.value;
     scratch.row.resize(static_cast<size_t>(dw) * bpp);
 
     // Each source row is scaled once into the scratch row and then laid over
     // every destination row it covers.
     int32_t scaledRow = -1;
-    for (int32_t j = 0; j < dh; ++j) {
-        const int32_t sy = sourceRect.top + static_cast<int32_t>(static_cast<int64_t>(j) * sh / dh);
+    Stepper row(sourceRect.top, sh, dh);
+    for (int32_t j = 0; j < dh; ++j, row.Next()) {
+        const int32_t sy = row.value;
         const uint8_t* srcRow = source.pixels_.get() + static_cast<ptrdiff_t>(sy) * source.pitch_;
         uint8_t* dst = RowAt(dest.top + j) + dest.left * bpp;
         if (!useSourceKey) {

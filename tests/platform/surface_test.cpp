@@ -58,6 +58,23 @@ TEST(PixelFormatTest, ColourConversionsCutAndWidenChannels) {
     }
 }
 
+TEST(PixelFormatTest, RowConversionToRgbMatchesThePixelRule) {
+    // 19 pixels: the eight-at-a-time part and the tail.
+    for (int depth : {16, 24, 32}) {
+        auto s = Surface::Create(19, 1, *platform::PixelFormatForDepth(depth));
+        const uint32_t values[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0x8410, 0x1234, 0xABCD,
+                                   0x0821, 0xFFFFFF, 0x123456, 0x01ABCDEF};
+        for (int x = 0; x < 19; ++x) {
+            s->Fill(Rect{x, 0, x + 1, 1}, values[x % 12]);
+        }
+        std::vector<uint32_t> rgb(19);
+        platform::ConvertToRgb32(*s, s->Bounds(), rgb.data(), 19);
+        for (int x = 0; x < 19; ++x) {
+            EXPECT_EQ(rgb[x], platform::Rgb32FromPixel(s->Format(), s->PixelAt(x, 0))) << depth << " " << x;
+        }
+    }
+}
+
 TEST(SurfaceTest, RefusesSizesOutsideTheLimit) {
     const auto f = *platform::PixelFormatForDepth(32);
     EXPECT_FALSE(Surface::Create(0, 10, f));
