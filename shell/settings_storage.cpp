@@ -39,7 +39,9 @@ void MgOpenProfile(const std::string& title) {
     ProfileDirectory() = MgSharedProfileDirectory();
     auto* config = new wxConfig(wxString::FromUTF8(title), kMgBrandName,
                                 wxString::FromUTF8(ProfileDirectory()) + "/" + ProfileFileName(title), wxEmptyString,
-                                wxCONFIG_USE_LOCAL_FILE);
+                                // The path is already absolute; this keeps the toolkit from looking up
+                                // its own standard directories.
+                                wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
     config->SetExpandEnvVars(false);
     delete wxConfigBase::Set(config);
 }

@@ -28,6 +28,13 @@ protected:
     platform::ManualClock clock_{77};
 };
 
+TEST_F(SettingsStorage, TheProfileIsTheBrandsAndTheTitles) {
+    wxConfigBase* config = wxConfigBase::Get(false);
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->GetVendorName(), "PALO-SVENTA");
+    EXPECT_EQ(config->GetAppName(), "Lane Runner");
+}
+
 TEST_F(SettingsStorage, ASavedRecordLoadsBackAfterReopening) {
     MgSettings first;
     first.LoadSettings("lanerunner");
