@@ -123,7 +123,8 @@ bool ParseWave(ByteSource& src, uint32_t* dataSize, std::vector<uint8_t>* format
     std::memcpy(block.data(), record, sizeof record);
     block[16] = static_cast<uint8_t>(extraSize);
     block[17] = static_cast<uint8_t>(extraSize >> 8);
-    if (extraSize && !src.Read(fmt.dataOffset + kPcmRecordBytes + 2, block.data() + 18, extraSize)) return false;
+    if (extraSize && !src.Read(fmt.dataOffset + kPcmRecordBytes + 2, block.data() + 18, extraSize))
+        return false;
 
     Chunk data;
     if (!FindChunk(src, firstChild, riffEnd, FourCC("data"), &data)) return false;

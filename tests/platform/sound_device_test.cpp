@@ -74,7 +74,8 @@ std::vector<std::string> WaveBackendEnv(const std::string& dir) {
 // Block k (1 to kBlocks) of the test sound holds the level k * kLevelStep.
 std::vector<uint8_t> StepSamples() {
     std::vector<int16_t> values;
-    for (int k = 1; k <= kBlocks; ++k) values.insert(values.end(), kBlockSamples, static_cast<int16_t>(k * kLevelStep));
+    for (int k = 1; k <= kBlocks; ++k)
+        values.insert(values.end(), kBlockSamples, static_cast<int16_t>(k * kLevelStep));
     return wavetest::Pcm16(values);
 }
 
@@ -158,10 +159,15 @@ TEST_F(OpenALSoundDeviceTest, StopKeepsThePlaceAndRewindPlayRestarts) {
     auto sound = StepSound();
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->Frequency(), kRate);
+    // A sound that ran out while this process was held up fails at once
+    // rather than waiting for a position it will not reach.
+    auto reached = [&](uint32_t at) {
+        return [&, at] { return sound->CurrentPosition() >= at || !sound->IsPlaying(); };
+    };
 
     sound->Play(false);
     EXPECT_TRUE(sound->IsPlaying());
-    ASSERT_TRUE(WaitUntil([&] { return sound->CurrentPosition() >= 3 * kBlockBytes; }));
+    ASSERT_TRUE(WaitUntil(reached(3 * kBlockBytes)));
     sound->Stop();
     EXPECT_FALSE(sound->IsPlaying());
     const uint32_t stoppedAt = sound->CurrentPosition();
@@ -170,10 +176,12 @@ TEST_F(OpenALSoundDeviceTest, StopKeepsThePlaceAndRewindPlayRestarts) {
     // Play after Stop goes on from the same place; Play while playing
     // changes nothing.
     sound->Play(false);
-    ASSERT_TRUE(WaitUntil([&] { return sound->CurrentPosition() >= stoppedAt + kBlockBytes; }));
+    ASSERT_TRUE(WaitUntil(reached(stoppedAt + kBlockBytes)));
+    ASSERT_TRUE(sound->IsPlaying());
     sound->Play(false);
     EXPECT_GE(sound->CurrentPosition(), stoppedAt + kBlockBytes);
-    ASSERT_TRUE(WaitUntil([&] { return sound->CurrentPosition() >= stoppedAt + 2 * kBlockBytes; }));
+    ASSERT_TRUE(WaitUntil(reached(stoppedAt + 2 * kBlockBytes)));
+    ASSERT_TRUE(sound->IsPlaying());
 
     // The table's restart of a playing sound.
     sound->Stop();

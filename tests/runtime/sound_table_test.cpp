@@ -29,7 +29,8 @@ struct BufferRecord {
 
 class FakeBuffer final : public platform::SoundBuffer {
 public:
-    FakeBuffer(std::shared_ptr<BufferRecord> record, uint32_t rate) : record_(std::move(record)), rate_(rate) {}
+    FakeBuffer(std::shared_ptr<BufferRecord> record, uint32_t rate)
+        : record_(std::move(record)), rate_(rate) {}
     ~FakeBuffer() override { record_->destroyed = true; }
     void Play(bool looping) override { Log(looping ? "play loop" : "play once"); }
     void Stop() override { Log("stop"); }
@@ -99,7 +100,8 @@ protected:
     }
 
     // Installs a data pack with the entries and the further resources.
-    void Install(const std::vector<wzpack::PackEntry>& entries, std::vector<platform::EmbeddedResource> more = {}) {
+    void Install(const std::vector<wzpack::PackEntry>& entries,
+                 std::vector<platform::EmbeddedResource> more = {}) {
         pack_ = wzpack::EncodePack(entries);
         resources_ = {{"ZQV", "DATAFILE", pack_.data(), pack_.size()}};
         resources_.insert(resources_.end(), more.begin(), more.end());
