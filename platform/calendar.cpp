@@ -9,6 +9,7 @@ namespace {
 
 std::mutex g_mutex;
 std::optional<LocalDateTime> g_override;
+std::optional<long long> g_unixOverride;
 
 }  // namespace
 
@@ -38,6 +39,19 @@ LocalDateTime GetLocalTime() {
 void SetLocalTimeOverride(std::optional<LocalDateTime> value) {
     std::lock_guard lock(g_mutex);
     g_override = value;
+}
+
+long long UnixTime() {
+    {
+        std::lock_guard lock(g_mutex);
+        if (g_unixOverride) return *g_unixOverride;
+    }
+    return static_cast<long long>(std::time(nullptr));
+}
+
+void SetUnixTimeOverride(std::optional<long long> seconds) {
+    std::lock_guard lock(g_mutex);
+    g_unixOverride = seconds;
 }
 
 }  // namespace platform

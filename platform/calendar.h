@@ -20,4 +20,8 @@ LocalDateTime GetLocalTime();
 // Replaces the system calendar until reset with std::nullopt.
 void SetLocalTimeOverride(std::optional<LocalDateTime> value);
 
+// Seconds since 1970 (stands in for time), settable in tests.
+long long UnixTime();
+void SetUnixTimeOverride(std::optional<long long> seconds);
+
 }  // namespace platform

@@ -65,7 +65,8 @@ void wzSetMainWindow(IMgHost* host, MgMainWindowDestroyer destroyer);
 // Allocates the program's one game-module object; null when that fails.
 CMgGameBase* wzCreateGame();
 
-// Each game defines these three; a program links exactly one game.
+// Each game defines these four; a program links exactly one game.
+void MgGetGameInfo(MgGameInfo* info);
 void MgLoadGameAssets();
 void MgGameStart();
 // The game's program record (field size and per-program options), which

@@ -10,11 +10,17 @@
 
 #include "platform/diagnostics.h"
 #include "platform/temp_dir.h"
+#include "runtime/display.h"
 
 namespace testsupport {
 
 StateHost::StateHost() { wzSetMainWindow(this, nullptr); }
 StateHost::~StateHost() { wzSetMainWindow(nullptr, nullptr); }
+
+platform::WindowHandle StateHost::GetViewWindow() {
+    platform::ViewTarget* view = wzGetViewTarget();
+    return view ? view->Handle() : nullptr;
+}
 
 DebugCapture::DebugCapture() {
     platform::SetDebugSink([this](std::string_view s) { text_.append(s); });

@@ -14,7 +14,8 @@ class StateHost : public IMgHost {
 public:
     StateHost();
     ~StateHost();
-    platform::WindowHandle GetViewWindow() override { return nullptr; }
+    // The view registered with the runtime, as the frame would hand it out.
+    platform::WindowHandle GetViewWindow() override;
     void SetGameState(int32_t state) override { state_ = state; }
     int32_t GetGameState() override { return state_; }
     void SubmitScore(const char*, int32_t) override {}

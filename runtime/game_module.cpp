@@ -1,0 +1,192 @@
+#include "runtime/game_module.h"
+
+#include <new>
+
+#include "platform/clock.h"
+#include "platform/program_record.h"
+#include "runtime/debug_print.h"
+#include "runtime/display.h"
+#include "runtime/sound_table.h"
+#include "runtime/sprite_list.h"
+#include "runtime/startup.h"
+#include "runtime/task_list.h"
+#include "runtime/trig_tables.h"
+
+WzInput wzInput;
+int32_t wzStepPeriod = 20;
+uint32_t wzNextStepTime = 0;
+int32_t wzCursorShown = 0;
+int32_t wzGamePaused = 0;
+int32_t wzQuitting = 0;
+
+namespace {
+
+constexpr uint32_t kRecoveryDelayMs = 1500;
+constexpr uint32_t kMaxLagMs = 10000;
+
+const WzStateFunc kRootTable[] = {wzRootStart, wzTaskIdle};
+
+int FieldWidth() { return platform::Program().fieldWidth; }
+int FieldHeight() { return platform::Program().fieldHeight; }
+
+void DestroyView() {
+    if (platform::ViewTarget* view = wzGetViewTarget()) view->Destroy();
+}
+
+void ShowSystemCursor(bool show) {
+    if (platform::ViewTarget* view = wzGetViewTarget()) view->ShowCursor(show);
+}
+
+void ClearEdges() {
+    wzInput.leftPressed = 0;
+    wzInput.rightPressed = 0;
+    wzInput.leftReleased = 0;
+    wzInput.rightReleased = 0;
+}
+
+}  // namespace
+
+CMgGameBase* wzCreateGame() { return new (std::nothrow) CMgGame; }
+
+int wzReleaseAll() {
+    wzDrawRelease();
+    wzSoundRelease();
+    wzSpriteFree();
+    return 1;
+}
+
+void CMgGame::GetInfo(MgGameInfo* info) { MgGetGameInfo(info); }
+
+int32_t CMgGame::Init() {
+    wzViewWindow = wzGetHost()->GetViewWindow();
+    if (!wzDrawInit(FieldWidth(), FieldHeight(), 8)) {
+        wzDrawRelease();
+        DestroyView();
+        return 1;
+    }
+    wzSoundInit();
+    wzSpriteInit();
+    wzTaskInit();
+    wzTaskSetHeadTable(kRootTable);
+    wzInitTrigTables();
+    wzNextStepTime = platform::TimeGetTime();
+    wzStepPeriod = 20;
+    wzCursorShown = 0;
+    return 0;
+}
+
+void CMgGame::Exit() {
+    wzReleaseAll();
+    wzQuitting = 1;
+}
+
+int32_t CMgGame::Tick(int32_t advance) {
+    if (wzQuitting) return 1;
+
+    if (platform::ViewTarget* view = wzGetViewTarget()) {
+        const platform::Point pointer = view->PointerPosition();
+        const platform::Point origin = view->ClientOrigin();
+        const bool inside = pointer.x >= origin.x && pointer.x <= origin.x + FieldWidth() &&
+                            pointer.y >= origin.y && pointer.y <= origin.y + FieldHeight();
+        if (inside && wzCursorShown == 1) {
+            if (advance == 0) return 1;
+            if (wzGamePaused != 1) {
+                view->ShowCursor(false);
+                wzCursorShown = 0;
+            }
+        } else if (!inside && wzCursorShown == 0) {
+            view->ShowCursor(true);
+            wzCursorShown = 1;
+        }
+    }
+    if (advance == 0) return 1;
+
+    if (wzSurfacesLost && platform::TimeGetTime() > wzSurfaceLossTime + kRecoveryDelayMs) {
+        wzSurfacesLost = 0;
+        wzDrawRelease();
+        if (!wzDrawInit(FieldWidth(), FieldHeight(), 8)) {
+            wzDrawRelease();
+            DestroyView();
+            return 0;
+        }
+        wzDebugPrint("dc %dbit\n", wzDisplayDepth);
+        for (int i = 0; i < kWzObjectCount; ++i) wzReloadObject(i);
+    }
+
+    const uint32_t now = platform::TimeGetTime();
+    if (now >= wzNextStepTime) {
+        if (now - wzNextStepTime > kMaxLagMs) wzNextStepTime = now;
+        wzDrawClear(0);
+        do {
+            wzTaskRunStep();
+            ClearEdges();
+            wzNextStepTime += static_cast<uint32_t>(wzStepPeriod);
+        } while (now >= wzNextStepTime);
+        wzSpriteDrawAll();
+        wzDrawFlip();
+    }
+    return 1;
+}
+
+int32_t CMgGame::OnMessage(const platform::WindowMessage* msg) {
+    using namespace platform;
+    switch (msg->message) {
+        case WM_MOVE:
+            wzNextStepTime = TimeGetTime();
+            break;
+        case WM_PAINT:
+            wzDrawFlip();
+            break;
+        case WM_DISPLAYCHANGE:
+            wzMarkSurfacesLost();
+            break;
+        case WM_MOUSEMOVE:
+            wzInput.mouseX = static_cast<int16_t>(LParamX(msg->lParam));
+            wzInput.mouseY = static_cast<int16_t>(LParamY(msg->lParam));
+            break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            wzInput.leftHeld = 1;
+            wzInput.leftPressed = 1;
+            wzInput.leftReleased = 0;
+            break;
+        case WM_LBUTTONUP:
+            wzInput.leftReleased = 1;
+            wzInput.leftHeld = 0;
+            break;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+            wzInput.rightHeld = 1;
+            wzInput.rightPressed = 1;
+            wzInput.rightReleased = 0;
+            break;
+        case WM_RBUTTONUP:
+            wzInput.rightReleased = 1;
+            wzInput.rightHeld = 0;
+            break;
+        case WM_MOUSEWHEEL:
+            if (Program().recordsWheel) wzInput.wheel = 1;
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
+void CMgGame::OnStart() {}
+
+void CMgGame::Pause(int32_t paused) {
+    if (wzQuitting || paused == wzGamePaused) return;
+    wzNextStepTime = platform::TimeGetTime();
+    if (wzCursorShown == 0) {
+        ShowSystemCursor(true);
+        wzCursorShown = 1;
+    }
+    wzTaskRunStep();
+    wzSpriteDrawAll();
+    wzDrawFlip();
+    wzGamePaused = paused;
+    wzDebugPrint("Stop%d\n", paused);
+}
+
+void CMgGame::OnStop() { wzNextStepTime = platform::TimeGetTime(); }

@@ -1,0 +1,153 @@
+// The maker-logo intro as the headless runner plays it with the test game.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_support.h"
+
+namespace {
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint32_t> rgba;
+    uint32_t At(int x, int y) const { return rgba[static_cast<size_t>(y) * width + x] & 0xFFFFFF; }
+};
+
+Image ReadPng(const std::string& path) {
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    Image out;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) return out;
+    img.format = PNG_FORMAT_BGRA;
+    out.width = static_cast<int>(img.width);
+    out.height = static_cast<int>(img.height);
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height);
+    if (!png_image_finish_read(&img, nullptr, out.rgba.data(), 0, nullptr)) out = {};
+    return out;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        if (l.find(" debug ") == std::string::npos) lines.push_back(l);
+    return lines;
+}
+
+// Runs the intro once for the whole suite; each test reads what it needs.
+class IntroRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new testsupport::TempBase;
+        const std::string cmd = std::string(PENMO_RUNNER) +
+                                " --program testgame --steps 170 --frames " + dir_->Path() +
+                                " --trace " + dir_->Path() + "/trace.txt";
+        status_ = std::system(cmd.c_str());
+    }
+    static void TearDownTestSuite() { delete dir_; }
+    static std::string Frame(int step) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/frame-%06d.png", step);
+        return dir_->Path() + name;
+    }
+    static testsupport::TempBase* dir_;
+    static int status_;
+};
+testsupport::TempBase* IntroRun::dir_ = nullptr;
+int IntroRun::status_ = -1;
+
+TEST_F(IntroRun, SoundsAndHandOverComeAtTheirSteps) {
+    ASSERT_EQ(status_, 0);
+    // 87 animation steps; loading at step 87; finish once more than 1500 ms
+    // have passed (step 163); the boot task sees the flag at 164 and starts
+    // the game at 165.
+    const std::vector<std::string> expected = {
+        "16 sound logo1.wav once",
+        "24 sound logo1.wav once",
+        "57 sound logo2.wav once",
+        "165 state 0",
+    };
+    EXPECT_EQ(ReadLines(dir_->Path() + "/trace.txt"), expected);
+}
+
+TEST_F(IntroRun, EveryStepPresentsAFrame) {
+    for (int step : {1, 16, 87, 163, 170}) EXPECT_TRUE(testsupport::FileExists(Frame(step))) << step;
+}
+
+TEST_F(IntroRun, FlashShowsWhiteOnItsThirdAndSixthStep) {
+    // The flash state runs in steps 33 to 38.
+    const Image third = ReadPng(Frame(35));
+    const Image fourth = ReadPng(Frame(36));
+    const Image sixth = ReadPng(Frame(38));
+    ASSERT_EQ(third.width, 400);
+    EXPECT_EQ(third.At(5, 5), 0xFFFFFFu);
+    EXPECT_EQ(third.At(200, 150), 0xFFFFFFu);  // no emblem
+    EXPECT_EQ(fourth.At(5, 5), 0u);
+    EXPECT_EQ(sixth.At(5, 5), 0xFFFFFFu);
+    int emblemPixels = 0;
+    for (int y = 30; y < 270; ++y)
+        for (int x = 123; x < 276; ++x) emblemPixels += sixth.At(x, y) != 0xFFFFFFu;
+    EXPECT_GT(emblemPixels, 1000);  // the big emblem over the white
+}
+
+TEST_F(IntroRun, BarsSweepInTheirColumnsAndRows) {
+    // Step 18: second vertical step, bar 1 from (120, 0) down to 150.
+    const Image v = ReadPng(Frame(18));
+    EXPECT_NE(v.At(120, 10), 0u);
+    EXPECT_EQ(v.At(120, 160), 0u);
+    EXPECT_NE(v.At(280, 290), 0u);
+    // Step 26: second horizontal step, bar 1 along row 50 to x 200.
+    const Image h = ReadPng(Frame(26));
+    EXPECT_NE(h.At(10, 50), 0u);
+    EXPECT_EQ(h.At(210, 50), 0u);
+}
+
+TEST_F(IntroRun, LogoRestsAndIsGoneAfterTheFinish) {
+    const Image resting = ReadPng(Frame(120));
+    int lit = 0;
+    for (int y = 120; y < 180; ++y)
+        for (int x = 147; x < 185; ++x) lit += resting.At(x, y) != 0;
+    EXPECT_GT(lit, 200);
+    const Image after = ReadPng(Frame(164));
+    bool allBlack = true;
+    for (uint32_t p : after.rgba) allBlack = allBlack && (p & 0xFFFFFF) == 0;
+    EXPECT_TRUE(allBlack);
+}
+
+TEST(HeadlessRunTest, ScriptedClickPlaysARoundOfTheTestGame) {
+    testsupport::TempBase dir;
+    {
+        std::ofstream in(dir.Path() + "/input.txt");
+        in << "# start a round after the intro\n170 click 200 150\n";
+    }
+    const std::string cmd = std::string(PENMO_RUNNER) + " --program testgame --steps 230 --input " +
+                            dir.Path() + "/input.txt --trace " + dir.Path() + "/trace.txt";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const auto lines = ReadLines(dir.Path() + "/trace.txt");
+    const std::vector<std::string> tail(lines.end() - 4, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"170 state 1", "170 sound logo2.wav once",
+                                              "220 score 7 7", "220 state 0"}));
+}
+
+TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
+    testsupport::TempBase dir;
+    {
+        std::ofstream in(dir.Path() + "/bad.txt");
+        in << "12 jump\n";
+    }
+    for (const std::string& args : {std::string("--program nosuchgame"),
+                                   std::string("--program testgame --depth 8"),
+                                   "--program testgame --input " + dir.Path() + "/bad.txt"}) {
+        SCOPED_TRACE(args);
+        const int status = std::system((std::string(PENMO_RUNNER) + " " + args + " 2>/dev/null").c_str());
+        EXPECT_NE(status, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The host a headless run answers IMgHost with: the frame's game-state
+// table with its play-time accounting, and a record of handed-over scores.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/headless_view.h"
+#include "runtime/game_interfaces.h"
+
+namespace headless {
+
+class HeadlessHost : public IMgHost {
+public:
+    HeadlessHost(platform::HeadlessView& view, CMgGameBase& game);
+    ~HeadlessHost();
+
+    platform::WindowHandle GetViewWindow() override { return view_.Handle(); }
+    void SetGameState(int32_t state) override;
+    int32_t GetGameState() override { return state_; }
+    void SubmitScore(const char* scoreText, int32_t score) override;
+    void SetFrameInterval(int32_t ms) override { frameInterval_ = ms; }
+    int32_t GetFrameInterval() override { return frameInterval_; }
+
+    // The frame's Start and Reset commands.
+    void StartCommand() { SetGameState(Playing); }
+    void ResetCommand();
+    // The view's click rule for a button press or double-click.
+    void CountClick();
+
+    uint32_t TotalPlayMs() const { return totalPlayMs_; }
+    uint32_t TotalClicks() const { return totalClicks_; }
+    bool QuitRequested() const { return quit_; }
+
+    std::function<void(int32_t)> onState;
+    std::function<void(const std::string&, int32_t)> onScore;
+
+private:
+    static void Destroy();
+
+    platform::HeadlessView& view_;
+    CMgGameBase& game_;
+    int32_t state_ = Starting;
+    int32_t frameInterval_ = 0;
+    uint32_t playStartTick_ = 0;
+    uint32_t pauseStartTick_ = 0;
+    uint32_t totalPlayMs_ = 0;
+    uint32_t totalClicks_ = 0;
+    bool quit_ = false;
+    static HeadlessHost* current_;
+};
+
+}  // namespace headless
