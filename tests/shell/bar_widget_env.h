@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/apptrait.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 
@@ -97,7 +98,7 @@ inline std::vector<uint8_t> KeyedBmp(int w, int h, uint32_t rgb) {
     detail::Put32(out, h);
     detail::Put16(out, 1);
     detail::Put16(out, 24);
-    for (int i = 0; i < 6; ++i) Put32(out, 0);
+    for (int i = 0; i < 6; ++i) detail::Put32(out, 0);
     for (int y = h - 1; y >= 0; --y) {
         for (int x = 0; x < w; ++x) {
             const bool key = x < w / 2 && y < h / 2;
