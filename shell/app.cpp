@@ -1,0 +1,128 @@
+#include "shell/app.h"
+
+#include <cstdlib>
+
+#include <wx/evtloop.h>
+#include <wx/init.h>
+#include <wx/window.h>
+
+#include "platform/clock.h"
+#include "platform/wx/wx_key_state.h"
+#include "platform/wx/x11_window.h"
+#include "shell/frame.h"
+#include "shell/settings_storage.h"
+#include "shell/view.h"
+
+namespace {
+
+// The guard's view of the frame's X11 window.
+class FrameInstanceWindow final : public MgInstanceWindow {
+public:
+    explicit FrameInstanceWindow(CMgFrame& frame) : frame_(frame) {}
+    uint32_t NativeWindowId() override { return platform::X11WindowIdOf(&frame_); }
+    void BringForward(uint32_t windowId) override { platform::BringX11WindowForward(windowId); }
+
+private:
+    CMgFrame& frame_;
+};
+
+}  // namespace
+
+bool CMgApp::OnInit() {
+    platform::SetProgram(MgProgram());
+    platform::InstallWxKeyStateProvider();
+
+    frame_ = new CMgFrame(wzCreateGame);
+    SetTopWindow(frame_);
+    MgOpenProfile(frame_->gameInfo.title);
+
+    bool run = false;
+    if (frame_->CreateWindow()) {
+        FrameInstanceWindow window(*frame_);
+        if (instanceGuard.AcquireSingleInstance(frame_->gameInfo.gameId.c_str(), window, 1) == 1)
+            run = frame_->ShowMainWindow() == 1;
+    }
+    if (!run) {
+        // Nothing was loaded, so nothing is saved on the way out.
+        frame_->Destroy();
+        frame_ = nullptr;
+    }
+    return run;
+}
+
+CMgFrame* CMgApp::LiveFrame() const {
+    return frame_ && !frame_->WindowGone() && GetTopWindow() == frame_ ? frame_ : nullptr;
+}
+
+void CMgApp::ExitMainLoop() {
+    quitRequested_ = true;
+    frame_ = nullptr;
+}
+
+void CMgApp::TickCheck() {
+    CMgFrame* frame = LiveFrame();
+    const uint32_t interval = frame ? static_cast<uint32_t>(frame->gameInfo.frameInterval) : 0;
+    // Measured as a difference, so the check survives the timer's wrap.
+    if (platform::TimeGetTime() - lastTick_ <= interval) return;
+    lastTick_ = platform::TimeGetTime();
+    if (!frame || !frame->gameReady || !frame->game) return;
+    if (frame->game->Tick(1) == 0) {
+        // The runtime's fatal-error path may already have destroyed it.
+        if (CMgFrame* still = LiveFrame()) still->Destroy();
+    }
+}
+
+int CMgApp::OnIdle(int count) {
+    bool more = false;
+    if (count < 2) {
+        // Count 0 and 1: the framework's idle work (pending events, command
+        // updates of the frame and its bar, deferred deletions).
+        ProcessPendingEvents();
+        more = ProcessIdle();
+    }
+    if (more || count != 2) return 1;
+    if (CMgFrame* frame = LiveFrame();
+        frame && frame->appActive && !wxWindow::FindFocus() && frame->view)
+        frame->view->SetFocus();
+    return 0;
+}
+
+int CMgApp::OnRun() {
+    wxGUIEventLoop loop;
+    wxEventLoopActivator activate(&loop);
+    m_mainLoop = &loop;
+    lastTick_ = platform::TimeGetTime();
+    int idleCount = 0;
+    int exitCode = 0;
+    for (;;) {
+        // Idle phase: until a message waits or OnIdle wants no more.
+        while (!quitRequested_ && !loop.Pending()) {
+            TickCheck();
+            if (!OnIdle(idleCount++)) break;
+        }
+        // Pump phase: one tick check, then the whole burst of messages.
+        TickCheck();
+        if (quitRequested_) break;
+        while (loop.Pending()) {
+            loop.Dispatch();
+            if (quitRequested_) break;
+        }
+        if (quitRequested_) break;
+        idleCount = 0;
+    }
+    m_mainLoop = nullptr;
+    return exitCode;
+}
+
+int MgAppMain(int argc, char** argv) {
+    // The single-instance guard and the view's drawing need X11.
+    setenv("GDK_BACKEND", "x11", 0);
+    if (!wxEntryStart(argc, argv)) return 1;
+    int exitCode = 0;
+    if (wxTheApp->CallOnInit()) {
+        exitCode = wxTheApp->OnRun();
+        wxTheApp->OnExit();
+    }
+    wxEntryCleanup();
+    return exitCode;
+}
