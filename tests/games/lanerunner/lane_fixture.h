@@ -60,6 +60,10 @@ protected:
     void StartRound(const char* heldKeys = "");
     void ToPlay(const char* heldKeys = "");
 
+    // Runs into an item in the first play step: the round ends up in its
+    // crash state with no particles coming any more.
+    void CrashRound();
+
     WzTask* RoundTask() const;
     LaneRoundWork* RoundWork() const;
     int RoundState() const;
@@ -191,6 +195,14 @@ inline void LaneFixture::StartRound(const char* heldKeys) {
 inline void LaneFixture::ToPlay(const char* heldKeys) {
     StartRound(heldKeys);
     while (RoundState() == 2) Step();
+}
+
+inline void LaneFixture::CrashRound() {
+    StartGame();
+    ToPlay();
+    ClearRoad();
+    laneWorld.items[0] = LaneItem{1, 0.0f, 0.0f, 1.0f, 2, 0};
+    Step();
 }
 
 inline WzTask* LaneFixture::RoundTask() const {

@@ -148,12 +148,7 @@ TEST_F(RoundTaskTest, CreditLinesOnlyAtRoundStartsOnOctober16) {
 class LoseTest : public LaneFixture {
 protected:
     void Crash() {
-        StartGame();
-        ToPlay();
-        ClearRoad();
-        LaneItem& item = laneWorld.items[0];
-        item = LaneItem{1, 0.0f, 0.0f, 1.0f, 2, 0};
-        Step();
+        CrashRound();
         ASSERT_EQ(RoundState(), 6);
         ASSERT_EQ(laneWorld.crashed, 1);
         crashStep_ = stepCount_;
