@@ -21,24 +21,6 @@ StretchScratch& Scratch() {
     return scratch;
 }
 
-// start + floor(i * from / to) for i = 0, 1, ... without a division per step.
-struct Stepper {
-    Stepper(int32_t start, int32_t from, int32_t to)
-        : value(start), whole(from / to), part(from % to), to(to) {}
-    void Next() {
-        value += whole;
-        rest += part;
-        if (rest >= to) {
-            rest -= to;
-            ++value;
-        }
-    }
-    int32_t value;
-    int32_t whole;
-    int32_t part;
-    int32_t to;
-    int32_t rest = 0;
-};
 
 }  // namespace
 
@@ -109,18 +91,10 @@ SurfaceResult Surface::BltFast(int32_t x, int32_t y, const Surface& source, cons
     if (x < 0 || y < 0 || dest.right > width_ || dest.bottom > height_) return DDERR_INVALIDRECT;
 
     const int bpp = format_.BytesPerPixel();
-    const int32_t n = sourceRect.Width();
     const uint8_t* src = source.pixels_.get() + static_cast<ptrdiff_t>(sourceRect.top) * source.pitch_ +
                          sourceRect.left * bpp;
-    for (int32_t row = 0; row < sourceRect.Height(); ++row) {
-        uint8_t* dst = RowAt(y + row) + x * bpp;
-        const uint8_t* s = src + static_cast<ptrdiff_t>(row) * source.pitch_;
-        if (useSourceKey) {
-            loops_->keyedRow(dst, s, n, source.colorKey_);
-        } else {
-            std::memmove(dst, s, static_cast<size_t>(n) * bpp);
-        }
-    }
+    loops_->copyRect(RowAt(y) + x * bpp, pitch_, src, source.pitch_, sourceRect.Width(),
+                     sourceRect.Height(), useSourceKey, source.colorKey_);
     return DD_OK;
 }
 
@@ -137,28 +111,22 @@ SurfaceResult Surface::Blt(const Rect& dest, const Surface& source, const Rect& 
     const int bpp = format_.BytesPerPixel();
     StretchScratch& scratch = Scratch();
     scratch.columns.resize(dw);
-    Stepper column(sourceRect.left, sw, dw);
+    Stepper column(0, sw, dw);
     for (int32_t i = 0; i < dw; ++i, column.Next()) scratch.columns[i] = column.value;
     scratch.row.resize(static_cast<size_t>(dw) * bpp);
-
-    // Each source row is scaled once into the scratch row and then laid over
-    // every destination row it covers.
-    int32_t scaledRow = -1;
-    Stepper row(sourceRect.top, sh, dh);
-    for (int32_t j = 0; j < dh; ++j, row.Next()) {
-        const int32_t sy = row.value;
-        const uint8_t* srcRow = source.pixels_.get() + static_cast<ptrdiff_t>(sy) * source.pitch_;
-        uint8_t* dst = RowAt(dest.top + j) + dest.left * bpp;
-        if (!useSourceKey) {
-            loops_->gatherRow(dst, srcRow, scratch.columns.data(), dw);
-            continue;
-        }
-        if (sy != scaledRow) {
-            loops_->gatherRow(scratch.row.data(), srcRow, scratch.columns.data(), dw);
-            scaledRow = sy;
-        }
-        loops_->keyedRow(dst, scratch.row.data(), dw, source.colorKey_);
-    }
+    const StretchJob job{RowAt(dest.top) + dest.left * bpp,
+                         pitch_,
+                         dw,
+                         dh,
+                         source.pixels_.get() + static_cast<ptrdiff_t>(sourceRect.top) * source.pitch_ +
+                             sourceRect.left * bpp,
+                         source.pitch_,
+                         sh,
+                         scratch.columns.data(),
+                         scratch.row.data(),
+                         useSourceKey,
+                         source.colorKey_};
+    loops_->stretchRect(job);
     return DD_OK;
 }
 

@@ -21,16 +21,23 @@ void Store(uint8_t* p, T v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-void KeyedRow16(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
+// The vector blend is idempotent, so a row that does not end on a whole
+// vector redoes its last full vector instead of a branchy scalar tail.
+inline void KeyedRow16(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
     int32_t i = 0;
 #if defined(__SSE2__)
-    const __m128i k = _mm_set1_epi16(static_cast<int16_t>(key));
-    for (; i + 8 <= n; i += 8) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 2 * i));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + 2 * i));
-        const __m128i clear = _mm_cmpeq_epi16(s, k);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 2 * i),
-                         _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, s)));
+    if (n >= 8) {
+        const __m128i k = _mm_set1_epi16(static_cast<int16_t>(key));
+        auto blend = [&](int32_t at) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 2 * at));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + 2 * at));
+            const __m128i clear = _mm_cmpeq_epi16(s, k);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 2 * at),
+                             _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, s)));
+        };
+        for (; i + 8 <= n; i += 8) blend(i);
+        if (i < n) blend(n - 8);
+        return;
     }
 #endif
     const uint16_t k16 = static_cast<uint16_t>(key);
@@ -40,16 +47,21 @@ void KeyedRow16(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
     }
 }
 
-void KeyedRow32(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
+inline void KeyedRow32(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
     int32_t i = 0;
 #if defined(__SSE2__)
-    const __m128i k = _mm_set1_epi32(static_cast<int32_t>(key));
-    for (; i + 4 <= n; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * i));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + 4 * i));
-        const __m128i clear = _mm_cmpeq_epi32(s, k);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * i),
-                         _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, s)));
+    if (n >= 4) {
+        const __m128i k = _mm_set1_epi32(static_cast<int32_t>(key));
+        auto blend = [&](int32_t at) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * at));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + 4 * at));
+            const __m128i clear = _mm_cmpeq_epi32(s, k);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * at),
+                             _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, s)));
+        };
+        for (; i + 4 <= n; i += 4) blend(i);
+        if (i < n) blend(n - 4);
+        return;
     }
 #endif
     for (; i < n; ++i) {
@@ -58,7 +70,7 @@ void KeyedRow32(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
     }
 }
 
-void KeyedRow24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
+inline void KeyedRow24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
     const uint8_t k0 = key & 0xFF, k1 = (key >> 8) & 0xFF, k2 = (key >> 16) & 0xFF;
     for (int32_t i = 0; i < n; ++i, src += 3, dst += 3) {
         if (src[0] != k0 || src[1] != k1 || src[2] != k2) {
@@ -86,15 +98,15 @@ void FillRow24(uint8_t* dst, int32_t n, uint32_t value) {
     }
 }
 
-void GatherRow16(uint8_t* dst, const uint8_t* src, const int32_t* columns, int32_t n) {
+inline void GatherRow16(uint8_t* dst, const uint8_t* src, const int32_t* columns, int32_t n) {
     for (int32_t i = 0; i < n; ++i) Store(dst + 2 * i, Load<uint16_t>(src + 2 * columns[i]));
 }
 
-void GatherRow32(uint8_t* dst, const uint8_t* src, const int32_t* columns, int32_t n) {
+inline void GatherRow32(uint8_t* dst, const uint8_t* src, const int32_t* columns, int32_t n) {
     for (int32_t i = 0; i < n; ++i) Store(dst + 4 * i, Load<uint32_t>(src + 4 * columns[i]));
 }
 
-void GatherRow24(uint8_t* dst, const uint8_t* src, const int32_t* columns, int32_t n) {
+inline void GatherRow24(uint8_t* dst, const uint8_t* src, const int32_t* columns, int32_t n) {
     for (int32_t i = 0; i < n; ++i, dst += 3) std::memcpy(dst, src + 3 * columns[i], 3);
 }
 
@@ -130,12 +142,61 @@ void ToRgb32Row24(uint32_t* dst, const uint8_t* src, int32_t n) {
 }
 
 void ToRgb32Row32(uint32_t* dst, const uint8_t* src, int32_t n) {
-    for (int32_t i = 0; i < n; ++i) dst[i] = Load<uint32_t>(src + 4 * i) & 0x00FFFFFFu;
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(p, rgb));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = Load<uint32_t>(src + 4 * i) & 0x00FFFFFFu;
 }
 
-constexpr BlitLoops kLoops16{2, KeyedRow16, FillRow16, GatherRow16, ToRgb32Row16};
-constexpr BlitLoops kLoops24{3, KeyedRow24, FillRow24, GatherRow24, ToRgb32Row24};
-constexpr BlitLoops kLoops32{4, KeyedRow32, FillRow32, GatherRow32, ToRgb32Row32};
+using RowFn = void (*)(uint8_t*, const uint8_t*, int32_t, uint32_t);
+using GatherFn = void (*)(uint8_t*, const uint8_t*, const int32_t*, int32_t);
+
+template <int Bpp, RowFn Keyed>
+void CopyRect(uint8_t* dst, ptrdiff_t dstPitch, const uint8_t* src, ptrdiff_t srcPitch, int32_t w,
+              int32_t h, bool keyed, uint32_t key) {
+    for (int32_t y = 0; y < h; ++y, dst += dstPitch, src += srcPitch) {
+        if (keyed) {
+            Keyed(dst, src, w, key);
+        } else {
+            std::memmove(dst, src, static_cast<size_t>(w) * Bpp);
+        }
+    }
+}
+
+template <RowFn Keyed, GatherFn Gather>
+void StretchRect(const StretchJob& job) {
+    // Each source row is scaled once into the scratch row and laid over
+    // every destination row it covers.
+    Stepper row(0, job.sh, job.dh);
+    int32_t scaled = -1;
+    uint8_t* dst = job.dst;
+    for (int32_t j = 0; j < job.dh; ++j, row.Next(), dst += job.dstPitch) {
+        const uint8_t* srcRow = job.src + static_cast<ptrdiff_t>(row.value) * job.srcPitch;
+        if (!job.keyed) {
+            Gather(dst, srcRow, job.columns, job.dw);
+            continue;
+        }
+        if (row.value != scaled) {
+            Gather(job.scratch, srcRow, job.columns, job.dw);
+            scaled = row.value;
+        }
+        Keyed(dst, job.scratch, job.dw, job.key);
+    }
+}
+
+template <int Bpp, RowFn Keyed, GatherFn Gather, auto Fill, auto ToRgb>
+constexpr BlitLoops MakeLoops() {
+    return BlitLoops{Bpp, CopyRect<Bpp, Keyed>, StretchRect<Keyed, Gather>, Fill, ToRgb};
+}
+
+constexpr BlitLoops kLoops16 = MakeLoops<2, KeyedRow16, GatherRow16, FillRow16, ToRgb32Row16>();
+constexpr BlitLoops kLoops24 = MakeLoops<3, KeyedRow24, GatherRow24, FillRow24, ToRgb32Row24>();
+constexpr BlitLoops kLoops32 = MakeLoops<4, KeyedRow32, GatherRow32, FillRow32, ToRgb32Row32>();
 
 }  // namespace
 
