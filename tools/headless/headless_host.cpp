@@ -22,45 +22,9 @@ void HeadlessHost::Destroy() {
 }
 
 void HeadlessHost::SetGameState(int32_t request) {
-    const uint32_t now = platform::GetTickCount();
-    const int32_t before = state_;
-    switch (request) {
-        case Idle:
-            if (state_ == Playing || state_ == Paused) {
-                totalPlayMs_ += now - playStartTick_;
-                state_ = Idle;
-                game_.OnStop();
-            } else if (state_ == Starting) {
-                state_ = Idle;
-                game_.OnStop();
-            }
-            break;
-        case Playing:
-            if (state_ == Idle) {
-                state_ = Playing;
-                game_.OnStart();
-                playStartTick_ = now;
-            }
-            break;
-        case Paused:
-            if (state_ == Playing) {
-                state_ = Paused;
-                game_.Pause(1);
-                pauseStartTick_ = now;
-            } else if (state_ == Paused || state_ == Starting) {
-                state_ = Playing;
-                game_.Pause(0);
-                playStartTick_ += now - pauseStartTick_;
-            }
-            break;
-        case Starting:
-            playStartTick_ = now;
-            state_ = Starting;
-            break;
-        default:
-            break;
-    }
-    if (state_ != before && onState) onState(state_);
+    const int32_t before = record_.gameState;
+    MgApplyGameStateRequest(record_, request, platform::GetTickCount(), totalPlayMs_, *this);
+    if (record_.gameState != before && onState) onState(record_.gameState);
 }
 
 void HeadlessHost::SubmitScore(const char* scoreText, int32_t score) {
@@ -68,17 +32,10 @@ void HeadlessHost::SubmitScore(const char* scoreText, int32_t score) {
 }
 
 void HeadlessHost::ResetCommand() {
-    if (state_ == Paused) game_.Pause(0);
+    if (record_.gameState == Paused) game_.Pause(0);
     SetGameState(Idle);
 }
 
-void HeadlessHost::CountClick() {
-    if (state_ == Idle) {
-        SetGameState(Playing);
-        ++totalClicks_;
-    } else if (state_ == Playing) {
-        ++totalClicks_;
-    }
-}
+void HeadlessHost::CountClick(uint32_t message) { MgCountViewClick(message, *this, totalClicks_); }
 
 }  // namespace headless

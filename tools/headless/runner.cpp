@@ -242,9 +242,7 @@ int RunHeadless(int argc, char** argv) {
         msg.wParam = wParam;
         msg.lParam = platform::MakePointLParam(mouse.x, mouse.y);
         msg.time = clock.Now();
-        const bool press = message == platform::WM_LBUTTONDOWN || message == platform::WM_RBUTTONDOWN ||
-                           message == platform::WM_LBUTTONDBLCLK || message == platform::WM_RBUTTONDBLCLK;
-        if (press) host.CountClick();
+        host.CountClick(message);
         game->OnMessage(&msg);
     };
     auto apply = [&](const InputEvent& e) {
