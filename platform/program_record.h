@@ -1,6 +1,7 @@
 // What differs between the four programs in the shared runtime and shell.
 // Each program supplies one record; nothing is chosen with the preprocessor.
 #pragma once
+#include <string>
 
 namespace platform {
 
@@ -23,7 +24,13 @@ struct ProgramRecord {
     bool keepAliveSound = false;   // keep-alive sound and frequency control
     bool rankingUpload = true;     // high-score Send button and ranking URL
     IntroKind intro = IntroKind::MakerLogo;
+    int videoMemoryFactor = 4240000;    // only logged at display start
+    bool primaryInSystemMemory = true;  // primary surface asks for system memory
 };
+
+// The directory the running program's file lies in, with no trailing
+// separator; empty when it cannot be told.
+std::string ProgramDirectory();
 
 // The record of the running program (a default record until one is set).
 const ProgramRecord& Program();

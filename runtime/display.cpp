@@ -33,26 +33,10 @@ namespace {
 
 platform::ViewTarget* g_view = nullptr;
 
-// Per-program display figures: the video-memory factor (only logged) and
-// the primary surface's capabilities.
-struct DisplayFigures {
-    std::string_view program;
-    int32_t videoMemoryFactor;
-    uint32_t primaryCaps;
-};
-constexpr uint32_t kPrimarySystem = platform::DDSCAPS_PRIMARYSURFACE | platform::DDSCAPS_SYSTEMMEMORY;
-constexpr DisplayFigures kDisplayFigures[] = {
-    {"lanerunner", 4240000, kPrimarySystem},
-    {"graincatch", 3040000, platform::DDSCAPS_PRIMARYSURFACE},
-    {"combinefield", 3040000, kPrimarySystem},
-    {"throwdodge", 3175000, kPrimarySystem},
-};
-
-const DisplayFigures& Figures() {
-    for (const DisplayFigures& f : kDisplayFigures) {
-        if (f.program == platform::Program().name) return f;
-    }
-    return kDisplayFigures[0];
+uint32_t PrimaryCaps() {
+    return platform::Program().primaryInSystemMemory
+               ? platform::DDSCAPS_PRIMARYSURFACE | platform::DDSCAPS_SYSTEMMEMORY
+               : platform::DDSCAPS_PRIMARYSURFACE;
 }
 
 int FieldWidth() { return platform::Program().fieldWidth; }
@@ -112,10 +96,9 @@ void ClearObjectTable() {
 }
 
 bool VramPatchPresent() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return false;
-    std::FILE* f = std::fopen((exe.parent_path() / "vrampatch.dat").c_str(), "rb");
+    const std::string dir = platform::ProgramDirectory();
+    if (dir.empty()) return false;
+    std::FILE* f = std::fopen((dir + "/vrampatch.dat").c_str(), "rb");
     if (!f) return false;
     std::fclose(f);
     return true;
@@ -123,7 +106,7 @@ bool VramPatchPresent() {
 
 void LogVideoMemory() {
     const int32_t freeKb = static_cast<int32_t>(wzDirectDraw->FreeVideoMemory() >> 10);
-    const int32_t required = (wzDisplayDepth / 8) * Figures().videoMemoryFactor / 1024;
+    const int32_t required = (wzDisplayDepth / 8) * platform::Program().videoMemoryFactor / 1024;
     wzDebugPrint("Vram FreeSize   : %d Kbyte\n", freeKb);
     wzDebugPrint("Require(x%dbit) : %d Kbyte\n", wzDisplayDepth, required);
     if (freeKb < required) {
@@ -197,7 +180,7 @@ int wzDrawInit(int width, int height, int /*depth*/) {
     }
     LogVideoMemory();
 
-    wzFrontSurface = wzDirectDraw->CreatePrimarySurface(Figures().primaryCaps);
+    wzFrontSurface = wzDirectDraw->CreatePrimarySurface(PrimaryCaps());
     if (!wzFrontSurface) {
         // A re-creation after a loss fails quietly; the game module retries.
         if (wzDrawReady) return 0;

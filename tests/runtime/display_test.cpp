@@ -95,7 +95,7 @@ TEST_F(DisplayFixture, StartClearsPresentsAndReleases) {
 
 TEST_F(DisplayFixture, LogsTheVideoMemoryEstimate) {
     platform::ProgramRecord record;
-    record.name = "graincatch";
+    record.videoMemoryFactor = 3040000;
     platform::SetProgram(record);
     Start(32);
     EXPECT_NE(debug.Text().find("Vram FreeSize   : 0 Kbyte\nRequire(x32bit) : 11875 Kbyte\n"
