@@ -64,6 +64,7 @@ inline bool EnsureApp() {
 }
 
 inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
+    if (!wxTheApp) return done();  // a skipped test's tear-down
     wxEventLoopBase* active = wxEventLoopBase::GetActive();
     std::unique_ptr<wxEventLoopBase> own;
     std::unique_ptr<wxEventLoopActivator> activate;
