@@ -27,6 +27,10 @@ public:
         SetClientSize(width, kBarHeight + 300);
         bar_.Create(this, 100, CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM);
         bar_.SetSize(0, 0, width, kBarHeight);
+        // The game view's place; with a second child the frame no longer
+        // stretches the bar over its whole client area.
+        auto* view = new wxWindow(this, wxID_ANY, wxPoint(0, kBarHeight), wxSize(width, 300));
+        view->SetBackgroundColour(wxColour(48, 56, 72));
         for (CMgBarButton* b : {bar_.startButton, bar_.resetButton, bar_.highScoreButton,
                                 bar_.helpButton, bar_.versionButton})
             b->Disable();
