@@ -32,31 +32,32 @@ bool CMgApp::OnInit() {
     platform::SetProgram(MgProgram());
     platform::InstallWxKeyStateProvider();
 
-    frame_ = new CMgFrame(wzCreateGame);
-    SetTopWindow(frame_);
-    MgOpenProfile(frame_->gameInfo.title);
+    auto* frame = new CMgFrame(wzCreateGame);
+    frame_ = frame;
+    SetTopWindow(frame);
+    MgOpenProfile(frame->gameInfo.title);
 
     bool run = false;
-    if (frame_->CreateWindow()) {
-        FrameInstanceWindow window(*frame_);
-        if (instanceGuard.AcquireSingleInstance(frame_->gameInfo.gameId.c_str(), window, 1) == 1)
-            run = frame_->ShowMainWindow() == 1;
+    if (frame->CreateWindow()) {
+        FrameInstanceWindow window(*frame);
+        if (instanceGuard.AcquireSingleInstance(frame->gameInfo.gameId.c_str(), window, 1) == 1)
+            run = frame->ShowMainWindow() == 1;
     }
     if (!run) {
         // Nothing was loaded, so nothing is saved on the way out.
-        frame_->Destroy();
-        frame_ = nullptr;
+        frame->Destroy();
+        frame_.Release();
     }
     return run;
 }
 
 CMgFrame* CMgApp::LiveFrame() const {
-    return frame_ && !frame_->WindowGone() && GetTopWindow() == frame_ ? frame_ : nullptr;
+    CMgFrame* frame = frame_.get();
+    return frame && !frame->WindowGone() && GetTopWindow() == frame ? frame : nullptr;
 }
 
 void CMgApp::ExitMainLoop() {
     quitRequested_ = true;
-    frame_ = nullptr;
 }
 
 void CMgApp::TickCheck() {
@@ -88,6 +89,8 @@ int CMgApp::OnIdle(int count) {
 }
 
 int CMgApp::OnRun() {
+    // The framework's own OnRun would switch this on when its loop starts.
+    SetExitOnFrameDelete(true);
     wxGUIEventLoop loop;
     wxEventLoopActivator activate(&loop);
     m_mainLoop = &loop;

@@ -6,10 +6,11 @@
 #include <cstdint>
 
 #include <wx/app.h>
+#include <wx/weakref.h>
 
 #include "shell/single_instance.h"
 
-class CMgFrame;
+#include "shell/frame.h"
 
 class CMgApp : public wxApp {
 public:
@@ -31,7 +32,7 @@ private:
     CMgFrame* LiveFrame() const;
     void TickCheck();
 
-    CMgFrame* frame_ = nullptr;
+    wxWeakRef<CMgFrame> frame_;
     uint32_t lastTick_ = 0;
     bool quitRequested_ = false;
 };
