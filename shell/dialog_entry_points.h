@@ -4,9 +4,10 @@
 
 class CMgFrame;
 
-// Command 1004: the high-score table.
+// Command 1004 (OnShowHighScore): the table without a highlighted row.
 void MgShowHighScoreTable(CMgFrame& frame);
-// MGM_SCORE: the name entry for the frame's pending score.
+// MGM_SCORE (OnScoreMessage): inserts the frame's pending score and, when
+// it entered the table, runs the name entry.
 void MgRunNameEntry(CMgFrame& frame);
 // Command 1006: the about box.
 void MgShowAboutBox(CMgFrame& frame);

@@ -1,0 +1,73 @@
+// The high-score dialog: the table's rows drawn onto the canvas picture,
+// revealed by a short animation whose timing runs on a worker thread and
+// whose drawing runs on the user-interface thread; in the programs with a
+// ranking upload, a Send button that opens the ranking page with the best
+// entry.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/dialog.h>
+
+#include "runtime/game_interfaces.h"
+#include "shell/fly_in.h"
+#include "shell/settings_record.h"
+
+class CFlexButton;
+class CMgPicture;
+
+// Control ids of the template.
+inline constexpr int kMgHighScoreSendId = 1101;
+inline constexpr int kMgHighScorePictureId = 1016;
+
+class CMgHighScoreDlg : public wxDialog {
+public:
+    // highlight: the row drawn in the highlight colours, -1 for none.
+    CMgHighScoreDlg(wxWindow* owner, MgSettings& settings, const MgGameInfo& info, int highlight);
+    ~CMgHighScoreDlg() override;
+
+    // Centred over the owner, the reveal started, then modal.
+    int ShowModal() override;
+    // Every way the dialog ends: the reveal is stopped first.
+    void EndModal(int retCode) override;
+
+    // How Send opens the address; tests replace it.
+    using BrowserOpener = std::function<void(const std::string& url)>;
+    static void SetBrowserOpener(BrowserOpener opener);
+
+    // Button 1101.
+    void SendRanking();
+
+    // The finished table, 350 x 232, 0x00RRGGBB from the top.
+    const std::vector<uint32_t>& CanvasPixels() const { return canvasPixels_; }
+    // What the picture shows now, in the same form.
+    std::vector<uint32_t> PicturePixels() const;
+    // True once the picture shows the finished canvas.
+    bool RevealDone() const { return revealDone_; }
+
+    AnimationStopWord revealState;
+    int32_t highlight;
+    CFlexButton* sendButton = nullptr;
+    CMgPicture* picture = nullptr;
+
+private:
+    void DrawRows(wxBitmap& canvas);
+    void StartReveal();
+    void StopReveal();
+    static void RevealHighScores(CMgHighScoreDlg* dialog);
+    void ShowRevealFrame(int frame);
+    void FinishReveal();
+    void OnButton(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    MgSettings& settings_;
+    const MgGameInfo& info_;
+    std::vector<uint32_t> canvasPixels_;
+    std::vector<uint32_t> revealPixels_;
+    std::thread revealThread_;
+    bool revealDone_ = false;
+};
