@@ -56,9 +56,15 @@ class CMgFrame::StateHooks final : public MgGameStateHooks {
 public:
     explicit StateHooks(CMgFrame& frame) : frame_(frame) {}
     void UpdateButtons() override { frame_.UpdateButtons(); }
-    void GameOnStart() override { frame_.game->OnStart(); }
-    void GamePause(int32_t paused) override { frame_.game->Pause(paused); }
-    void GameOnStop() override { frame_.game->OnStop(); }
+    void GameOnStart() override {
+        if (frame_.game) frame_.game->OnStart();
+    }
+    void GamePause(int32_t paused) override {
+        if (frame_.game) frame_.game->Pause(paused);
+    }
+    void GameOnStop() override {
+        if (frame_.game) frame_.game->OnStop();
+    }
 
 private:
     CMgFrame& frame_;
@@ -205,7 +211,7 @@ void CMgFrame::RunCommand(int command) {
         SetGameState(Playing);
         break;
     case ID_GAME_RESET:
-        if (stateRecord.gameState == Paused) game->Pause(0);
+        if (stateRecord.gameState == Paused && game) game->Pause(0);
         SetGameState(Idle);
         break;
     case ID_SHOW_HIGHSCORE:

@@ -14,6 +14,7 @@
 
 #include "platform/clock.h"
 #include "platform/surface.h"
+#include "platform/wx/x11_window.h"
 #include "runtime/display.h"
 #include "shell/accelerators.h"
 #include "shell/dialog_bar.h"
@@ -305,6 +306,19 @@ TEST_F(FrameTest, ClosingDuringTheFlyInNeverStartsTheGame) {
     barwidgets::Pump(400);
     EXPECT_EQ(g_log.init, 0);
     EXPECT_EQ(g_log.exit, 0);
+}
+
+TEST_F(FrameTest, SecondInstanceReachesTheFirstWindowByItsX11Id) {
+    ASSERT_TRUE(frame_->CreateWindow());
+    // Named while still hidden, as the guard does before the window shows.
+    const uint32_t id = platform::X11WindowIdOf(frame_);
+    ASSERT_NE(id, 0u);
+    ASSERT_EQ(frame_->ShowMainWindow(), 1);
+    EXPECT_EQ(platform::X11WindowIdOf(frame_), id);
+    EXPECT_TRUE(platform::BringX11WindowForward(id));
+    // A record naming a window that is gone changes nothing and ends nothing.
+    EXPECT_FALSE(platform::BringX11WindowForward(0x7FFFFFF));
+    EXPECT_FALSE(platform::BringX11WindowForward(0));
 }
 
 }  // namespace
