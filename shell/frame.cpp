@@ -3,10 +3,15 @@
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/event.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "platform/clock.h"
+#include "platform/resources.h"
 #include "platform/wx/wx_key_state.h"
 #include "shell/accelerators.h"
 #include "shell/dialog_bar.h"
@@ -44,6 +49,20 @@ wxAcceleratorTable MakeAcceleratorTable() {
             entries.emplace_back(wxACCEL_NORMAL, *key, a.command);
     }
     return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
+}
+
+// Icon 128, stored as a PNG like the shell's other icons; none when absent.
+wxIcon ProgramIcon() {
+    const auto data = platform::FindResource("ICON", "128");
+    if (!data) return wxIcon();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    // A damaged picture leaves the window without an icon, silently.
+    wxLogNull quiet;
+    wxMemoryInputStream stream(data->data(), data->size());
+    wxImage image;
+    wxIcon icon;
+    if (image.LoadFile(stream, wxBITMAP_TYPE_PNG)) icon.CopyFromBitmap(wxBitmap(image));
+    return icon;
 }
 
 constexpr int kCommands[] = {ID_GAME_START,   ID_GAME_RESET, ID_SHOW_HIGHSCORE,
@@ -95,6 +114,7 @@ bool CMgFrame::CreateWindow() {
                          wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX))
         return false;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (const wxIcon icon = ProgramIcon(); icon.IsOk()) SetIcon(icon);
 
     view = new CMgView(*this);
     if (!view->Create(this, wxID_ANY)) return false;
