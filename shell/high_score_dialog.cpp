@@ -24,30 +24,6 @@
 #include "shell/ranking_upload.h"
 #include "shell/tip_window.h"
 
-// The bitmap static of the template: shows one bitmap at its top left and
-// takes that bitmap's size.
-class CMgPicture : public wxWindow {
-public:
-    CMgPicture(wxWindow* parent, wxWindowID id, const wxPoint& at)
-        : wxWindow(parent, id, at, wxDefaultSize, wxBORDER_SUNKEN) {
-        SetBackgroundStyle(wxBG_STYLE_PAINT);
-        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-            wxPaintDC dc(this);
-            if (image_.IsOk()) dc.DrawBitmap(image_, 0, 0, false);
-        });
-    }
-    void SetImage(const wxBitmap& image) {
-        image_ = image;
-        SetClientSize(image.GetWidth(), image.GetHeight());
-        Refresh(false);
-        Update();
-    }
-    const wxBitmap& Image() const { return image_; }
-
-private:
-    wxBitmap image_;
-};
-
 namespace {
 
 // Control ids and COLORREF-style colours of the rows.
@@ -114,6 +90,22 @@ wxString FieldText(const char* field, size_t size) {
 }
 
 }  // namespace
+
+CMgPicture::CMgPicture(wxWindow* parent, wxWindowID id, const wxPoint& at)
+    : wxWindow(parent, id, at, wxDefaultSize, wxBORDER_SUNKEN) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(this);
+        if (image_.IsOk()) dc.DrawBitmap(image_, 0, 0, false);
+    });
+}
+
+void CMgPicture::SetImage(const wxBitmap& image) {
+    image_ = image;
+    SetClientSize(image.GetWidth(), image.GetHeight());
+    Refresh(false);
+    Update();
+}
 
 void CMgHighScoreDlg::SetBrowserOpener(BrowserOpener opener) { Opener() = std::move(opener); }
 

@@ -18,11 +18,23 @@
 #include "shell/settings_record.h"
 
 class CFlexButton;
-class CMgPicture;
 
 // Control ids of the template.
 inline constexpr int kMgHighScoreSendId = 1101;
 inline constexpr int kMgHighScorePictureId = 1016;
+
+// The bitmap static of the template: shows one bitmap at its top left and
+// takes that bitmap's size.
+class CMgPicture : public wxWindow {
+public:
+    CMgPicture(wxWindow* parent, wxWindowID id, const wxPoint& at);
+    // Shows image and redraws at once.
+    void SetImage(const wxBitmap& image);
+    const wxBitmap& Image() const { return image_; }
+
+private:
+    wxBitmap image_;
+};
 
 class CMgHighScoreDlg : public wxDialog {
 public:

@@ -103,9 +103,10 @@ void CMgNameEntryDlg::BuildDialog() {
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(kMgNameCancelRole); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         const int key = event.GetKeyCode();
+        const bool fromField = event.GetEventObject() == nameEdit || FindFocus() == nameEdit;
         if (key == WXK_ESCAPE) {
             EndModal(kMgNameCancelRole);
-        } else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && FindFocus() == nameEdit) {
+        } else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && fromField) {
             // Enter in the field is the default button "OK", when enabled.
             if (cancelRoleButton->IsEnabled()) EndModal(kMgNameCancelRole);
         } else {

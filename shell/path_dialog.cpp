@@ -28,10 +28,11 @@ CMgPathDlg::CMgPathDlg(wxWindow* owner) {
     Bind(wxEVT_BUTTON, &CMgPathDlg::OnOk, this, kOkId);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(kCancelId); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE) {
+        const int key = event.GetKeyCode();
+        const bool fromField = event.GetEventObject() == pathEdit || FindFocus() == pathEdit;
+        if (key == WXK_ESCAPE) {
             EndModal(kCancelId);
-        } else if ((event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) &&
-                   FindFocus() == pathEdit) {
+        } else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && fromField) {
             wxCommandEvent click(wxEVT_BUTTON, kOkId);
             OnOk(click);
         } else {

@@ -1,0 +1,158 @@
+// The ranking address: the path check, the URL of a known table decoded
+// back, and Send on the dialog with and without the hidden keys.
+#include "shell/ranking_upload.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <wx/textctrl.h>
+
+#include "platform/key_state.h"
+#include "shell/flex_button.h"
+#include "shell/high_score_dialog.h"
+#include "shell/path_dialog.h"
+#include "shell/record_codec.h"
+#include "shell/string_table.h"
+#include "tests/shell/high_score_dialog_env.h"
+
+namespace {
+
+constexpr char kDefaultPath[] = "https://www.example.com/cgi-bin/ranking/rdiv.cgi";
+
+// The record after "?Y", decoded.
+std::vector<uint8_t> RecordOf(const std::string& url, const std::string& path) {
+    EXPECT_EQ(url.rfind(path + "?Y", 0), 0u) << url;
+    const std::string text = url.substr(path.size() + 2);
+    std::vector<uint8_t> out(static_cast<size_t>(MgDecodedLength(text)));
+    EXPECT_EQ(MgDecodeRecord(text, out.data(), static_cast<int>(out.size())), 1);
+    return out;
+}
+
+TEST(RankingUpload, TheDefaultPathIsOnAReservedExampleDomain) {
+    EXPECT_EQ(MgLoadString(IDS_RANKING_CGI), kDefaultPath);
+    EXPECT_EQ(MgRankingPath(""), kDefaultPath);
+}
+
+TEST(RankingUpload, OnlyWebAddressesReplaceThePath) {
+    const struct {
+        const char* typed;
+        bool used;
+    } cases[] = {
+        {"https://rank.example.org/cgi-bin/r.cgi", true},
+        {"HTTP://rank.example.org/", true},
+        {"http://x", true},
+        {"http://", false},
+        {"https:///path", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"rank.example.org/cgi-bin/r.cgi", false},
+        {"http://a b/", false},
+        {"http://host/\x01", false},
+        {" https://rank.example.org/", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MgIsWebAddress(c.typed), c.used) << c.typed;
+        EXPECT_EQ(MgRankingPath(c.typed), c.used ? c.typed : kDefaultPath) << c.typed;
+    }
+}
+
+TEST(RankingUpload, TheUrlCarriesTheBestEntryAndTheStamp) {
+    const MgSettings s = scoredialogs::SettingsWithRows(3);
+    const std::vector<uint8_t> expected = {6,   'Q',  'T',  'S',  '1',  '0',  '0',  4,    '1',  '0',
+                                           '0', '0',  0xE8, 0x03, 0x00, 0x00, 0x04, 0x03, 0x02, 0x01,
+                                           0x0D, 0x0C, 0x0B, 0x0A};
+    EXPECT_EQ(RecordOf(MgRankingUrl(kDefaultPath, "QTS100", s), kDefaultPath), expected);
+}
+
+TEST(RankingUpload, TheHiddenKeysAreCtrlAndShift) {
+    const struct {
+        const char* held;
+        bool asks;
+    } cases[] = {{"", false}, {"\x11", false}, {"\x10", false}, {"\x10\x11", true}, {"RP", false}};
+    for (const auto& c : cases) {
+        platform::SetKeysHeldForTest(c.held);
+        EXPECT_EQ(MgRankingPathKeysHeld(), c.asks);
+    }
+    platform::SetKeyStateProvider(nullptr);
+}
+
+class SendRanking : public testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_DISPLAY();
+        scoredialogs::InstallScorePictures();
+        owner_ = barwidgets::MakeActiveFrame(wxSize(400, 336));
+        CMgHighScoreDlg::SetBrowserOpener([this](const std::string& url) { opened_.push_back(url); });
+    }
+    void TearDown() override {
+        platform::SetKeyStateProvider(nullptr);
+        CMgHighScoreDlg::SetBrowserOpener([](const std::string&) {});
+        if (owner_) owner_->Destroy();
+        barwidgets::Pump(20);
+    }
+    // Presses Send with the keys held; path: what the path dialog is given
+    // (nullptr: it must not appear), confirmed or cancelled.
+    void Send(const char* held, const char* typed, bool confirm) {
+        MgSettings settings = scoredialogs::SettingsWithRows(2);
+        const MgGameInfo info = scoredialogs::TestInfo();
+        CMgHighScoreDlg table(owner_, settings, info, 1);
+        platform::SetKeysHeldForTest(held);
+        bool asked = false;
+        scoredialogs::ModalScript script;
+        script.Then<CMgHighScoreDlg>([](CMgHighScoreDlg& d) {
+            ASSERT_TRUE(d.sendButton);
+            EXPECT_TRUE(d.sendButton->IsEnabled());
+            // Not from the script's timer: the path dialog's loop must be
+            // able to run that timer again.
+            d.CallAfter([&d] {
+                d.SendRanking();
+                d.EndModal(1);
+            });
+        });
+        script.Then<CMgPathDlg>([&](CMgPathDlg& d) {
+            asked = true;
+            d.pathEdit->SetValue(wxString::FromUTF8(typed ? typed : ""));
+            if (confirm) {
+                wxCommandEvent ok(wxEVT_BUTTON, 1);
+                d.GetEventHandler()->ProcessEvent(ok);
+            } else {
+                wxKeyEvent esc(wxEVT_CHAR_HOOK);
+                esc.m_keyCode = WXK_ESCAPE;
+                esc.SetEventObject(d.pathEdit);
+                d.GetEventHandler()->ProcessEvent(esc);
+            }
+        });
+        table.ShowModal();
+        EXPECT_EQ(asked, typed != nullptr);
+    }
+
+    wxFrame* owner_ = nullptr;
+    std::vector<std::string> opened_;
+};
+
+TEST_F(SendRanking, OpensTheDefaultAddressWithTheBestEntry) {
+    Send("", nullptr, false);
+    ASSERT_EQ(opened_.size(), 1u);
+    const std::vector<uint8_t> record = RecordOf(opened_[0], kDefaultPath);
+    ASSERT_EQ(record.size(), 24u);
+    EXPECT_EQ(std::string(record.begin() + 8, record.begin() + 12), "1000");
+}
+
+TEST_F(SendRanking, TheHiddenKeysAskForAPathThatReplacesTheWholeAddress) {
+    const char* typed = "https://rank.example.org/cgi/r.cgi";
+    Send("\x10\x11", typed, true);
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(RecordOf(opened_[0], typed).size(), 24u);
+}
+
+TEST_F(SendRanking, ACancelledEmptyOrNonWebPathKeepsTheDefault) {
+    Send("\x10\x11", "https://rank.example.org/", false);
+    Send("\x10\x11", "", true);
+    Send("\x10\x11", "file:///etc/passwd", true);
+    ASSERT_EQ(opened_.size(), 3u);
+    for (const std::string& url : opened_) EXPECT_EQ(url.rfind(std::string(kDefaultPath) + "?Y", 0), 0u) << url;
+}
+
+}  // namespace
