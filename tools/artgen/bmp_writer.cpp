@@ -1,19 +1,14 @@
 #include "tools/artgen/bmp_writer.h"
 
+#include "tools/little_endian.h"
+
 #include <cstddef>
 
 namespace artgen {
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(v & 0xFF);
-    out.push_back((v >> 8) & 0xFF);
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
+using tools::PutLe16;
+using tools::PutLe32;
 
 }  // namespace
 
@@ -25,20 +20,20 @@ std::vector<uint8_t> EncodeBmp8(const IndexedImage& image) {
     out.reserve(kBmpPixelOffset + pixelBytes);
     out.push_back('B');
     out.push_back('M');
-    Put32(out, kBmpPixelOffset + pixelBytes);
-    Put32(out, 0);
-    Put32(out, kBmpPixelOffset);
-    Put32(out, 40);
-    Put32(out, width);
-    Put32(out, height);  // positive: bottom-up
-    Put16(out, 1);
-    Put16(out, 8);
-    Put32(out, 0);  // uncompressed
-    Put32(out, pixelBytes);
-    Put32(out, 2835);  // 72 dpi
-    Put32(out, 2835);
-    Put32(out, 256);
-    Put32(out, 0);
+    PutLe32(out, kBmpPixelOffset + pixelBytes);
+    PutLe32(out, 0);
+    PutLe32(out, kBmpPixelOffset);
+    PutLe32(out, 40);
+    PutLe32(out, width);
+    PutLe32(out, height);  // positive: bottom-up
+    PutLe16(out, 1);
+    PutLe16(out, 8);
+    PutLe32(out, 0);  // uncompressed
+    PutLe32(out, pixelBytes);
+    PutLe32(out, 2835);  // 72 dpi
+    PutLe32(out, 2835);
+    PutLe32(out, 256);
+    PutLe32(out, 0);
     for (const Rgb& c : image.palette) {
         out.push_back(c.b);
         out.push_back(c.g);

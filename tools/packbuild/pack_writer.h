@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/pack_format.h"
+#include "tools/little_endian.h"
 
 namespace wzpack {
 
@@ -13,16 +14,12 @@ struct PackEntry {
     std::vector<std::uint8_t> data;
 };
 
-inline void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
 // Names must be 1 to 259 bytes without a zero byte; the caller checks.
 inline std::vector<std::uint8_t> EncodePack(const std::vector<PackEntry>& entries) {
     std::vector<std::uint8_t> pack = {'Z', 'Q', 'V', 'X'};
-    AppendU32(pack, static_cast<std::uint32_t>(entries.size()));
+    tools::PutLe32(pack, static_cast<std::uint32_t>(entries.size()));
     for (const PackEntry& e : entries) {
-        AppendU32(pack, static_cast<std::uint32_t>(e.data.size()));
+        tools::PutLe32(pack, static_cast<std::uint32_t>(e.data.size()));
         for (char c : e.name) pack.push_back(Scramble(static_cast<std::uint8_t>(c), kNameKey));
         pack.push_back(Scramble(0, kNameKey));
     }

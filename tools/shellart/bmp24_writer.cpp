@@ -1,5 +1,7 @@
 #include "tools/shellart/bmp24_writer.h"
 
+#include "tools/little_endian.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -8,14 +10,8 @@
 namespace shellart {
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(v & 0xFF);
-    out.push_back((v >> 8) & 0xFF);
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
+using tools::PutLe16;
+using tools::PutLe32;
 
 }  // namespace
 
@@ -28,20 +24,20 @@ std::vector<uint8_t> EncodeBmp24(const artgen::Canvas& canvas) {
     out.reserve(54 + pixels);
     out.push_back('B');
     out.push_back('M');
-    Put32(out, 54 + pixels);
-    Put32(out, 0);
-    Put32(out, 54);
-    Put32(out, 40);
-    Put32(out, static_cast<uint32_t>(w));
-    Put32(out, static_cast<uint32_t>(h));
-    Put16(out, 1);
-    Put16(out, 24);
-    Put32(out, 0);  // BI_RGB
-    Put32(out, pixels);
-    Put32(out, 2835);
-    Put32(out, 2835);
-    Put32(out, 0);
-    Put32(out, 0);
+    PutLe32(out, 54 + pixels);
+    PutLe32(out, 0);
+    PutLe32(out, 54);
+    PutLe32(out, 40);
+    PutLe32(out, static_cast<uint32_t>(w));
+    PutLe32(out, static_cast<uint32_t>(h));
+    PutLe16(out, 1);
+    PutLe16(out, 24);
+    PutLe32(out, 0);  // BI_RGB
+    PutLe32(out, pixels);
+    PutLe32(out, 2835);
+    PutLe32(out, 2835);
+    PutLe32(out, 0);
+    PutLe32(out, 0);
     for (int y = h - 1; y >= 0; --y) {
         for (int x = 0; x < w; ++x) {
             const artgen::Pixel& p = canvas.At(x, y);

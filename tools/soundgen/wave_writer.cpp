@@ -1,17 +1,12 @@
 #include "tools/soundgen/wave_writer.h"
 
+#include "tools/little_endian.h"
+
 namespace soundgen {
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(v & 0xFF);
-    out.push_back((v >> 8) & 0xFF);
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
+using tools::PutLe16;
+using tools::PutLe32;
 
 void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
@@ -22,19 +17,19 @@ std::vector<uint8_t> EncodeWave(const std::vector<int16_t>& samples, int rate) {
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
     PutTag(out, "RIFF");
-    Put32(out, 36 + dataBytes);
+    PutLe32(out, 36 + dataBytes);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, 1);  // PCM
-    Put16(out, 1);  // mono
-    Put32(out, uint32_t(rate));
-    Put32(out, uint32_t(rate) * 2);
-    Put16(out, 2);
-    Put16(out, 16);
+    PutLe32(out, 16);
+    PutLe16(out, 1);  // PCM
+    PutLe16(out, 1);  // mono
+    PutLe32(out, uint32_t(rate));
+    PutLe32(out, uint32_t(rate) * 2);
+    PutLe16(out, 2);
+    PutLe16(out, 16);
     PutTag(out, "data");
-    Put32(out, dataBytes);
-    for (int16_t s : samples) Put16(out, static_cast<uint16_t>(s));
+    PutLe32(out, dataBytes);
+    for (int16_t s : samples) PutLe16(out, static_cast<uint16_t>(s));
     return out;
 }
 
