@@ -132,7 +132,8 @@ CMgHighScoreDlg::CMgHighScoreDlg(wxWindow* owner, MgSettings& settings, const Mg
     }
     picture = new CMgPicture(this, kMgHighScorePictureId, at(4, 6));
     if (ranking) {
-        new wxStaticText(this, wxID_ANY, wxString::FromUTF8("１位のハイスコアをランキングに送信する："),
+        new wxStaticText(this, wxID_ANY,
+                         wxString::FromUTF8("１位のハイスコアをランキングに送信する："),
                          at(18, 174), size(121, 8));
     }
     // The tooltips: each control's id names its text.

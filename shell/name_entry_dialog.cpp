@@ -89,7 +89,8 @@ void CMgNameEntryDlg::BuildDialog() {
     const std::string_view last(settings_.lastPlayerName,
                                 strnlen(settings_.lastPlayerName, sizeof settings_.lastPlayerName));
     if (!last.empty()) {
-        nameEdit->ChangeValue(wxString::FromUTF8(MgCp932ToUtf8Lossy(MgCp932Prefix(last, kMgPlayerNameMax))));
+        nameEdit->ChangeValue(
+            wxString::FromUTF8(MgCp932ToUtf8Lossy(MgCp932Prefix(last, kMgPlayerNameMax))));
         nameEdit->SelectAll();
         nameEdit->ShowPosition(nameEdit->GetLastPosition());
     } else {
@@ -98,8 +99,11 @@ void CMgNameEntryDlg::BuildDialog() {
     nameEdit->SetFocus();
 
     Bind(wxEVT_TEXT, &CMgNameEntryDlg::OnNameChange, this, kMgNameEditId);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { EndModal(event.GetId()); }, kMgNameOkRole);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { EndModal(event.GetId()); }, kMgNameCancelRole);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent& event) { EndModal(event.GetId()); }, kMgNameOkRole);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent& event) { EndModal(event.GetId()); },
+        kMgNameCancelRole);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(kMgNameCancelRole); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         const int key = event.GetKeyCode();

@@ -26,7 +26,8 @@ void CopyField(char* field, size_t fieldSize, std::string_view text) {
 std::string MgNameEntryMessage(const MgScoreEntry& entry, std::string_view unit, int index) {
     const std::string_view text(entry.scoreText, strnlen(entry.scoreText, sizeof entry.scoreText));
     const std::string score = MgCp932ToUtf8Lossy(text);
-    return "ナイス！" + score + " " + std::string(unit) + "で " + std::to_string(index + 1) + " 位入賞！";
+    return "ナイス！" + score + " " + std::string(unit) + "で " + std::to_string(index + 1) +
+           " 位入賞！";
 }
 
 std::string MgFitPlayerName(std::string_view utf8) {
@@ -47,5 +48,6 @@ void MgStorePlayerName(MgSettings& settings, int index, std::string_view cp932) 
     const std::string_view name = MgCp932Prefix(cp932, kMgPlayerNameMax);
     CopyField(settings.lastPlayerName, sizeof settings.lastPlayerName, name);
     if (index >= 0 && index < kMgScoreCount)
-        CopyField(settings.scores[index].playerName, sizeof settings.scores[index].playerName, name);
+        CopyField(settings.scores[index].playerName, sizeof settings.scores[index].playerName,
+                  name);
 }

@@ -35,5 +35,6 @@ std::string MgRankingPath(std::string_view typed) {
 std::string MgRankingUrl(std::string_view path, const char* gameId, const MgSettings& settings) {
     const MgScoreEntry& best = settings.scores[0];
     return std::string(path) + "?Y" +
-           MgMakeRankingQuery(gameId, best.scoreText, static_cast<int32_t>(best.score), &settings.stamp);
+           MgMakeRankingQuery(gameId, best.scoreText, static_cast<int32_t>(best.score),
+                              &settings.stamp);
 }

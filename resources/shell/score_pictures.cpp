@@ -43,15 +43,16 @@ Vec2 OnCircle(Vec2 c, float r, float degrees) {
 
 Shape Star(Vec2 c, float outer, float inner) {
     std::vector<Vec2> points;
-    for (int i = 0; i < 10; ++i) points.push_back(OnCircle(c, i % 2 ? inner : outer, -90 + 36.0f * i));
+    for (int i = 0; i < 10; ++i)
+        points.push_back(OnCircle(c, i % 2 ? inner : outer, -90 + 36.0f * i));
     return Polygon(points);
 }
 
 Shape Crown(Vec2 c, float s) {
     auto p = [&](float x, float y) { return Vec2{c.x + x * s, c.y + y * s}; };
-    const Shape body = Offset(Polygon({p(-6, 4.5f), p(-6, -3), p(-2.7f, 0), p(0, -5), p(2.7f, 0), p(6, -3),
-                                       p(6, 4.5f)}),
-                              0.6f * s);
+    const Shape body = Offset(
+        Polygon({p(-6, 4.5f), p(-6, -3), p(-2.7f, 0), p(0, -5), p(2.7f, 0), p(6, -3), p(6, 4.5f)}),
+        0.6f * s);
     return Union({body, Circle(p(-6, -4), 1.3f * s), Circle(p(0, -6), 1.3f * s),
                   Circle(p(6, -4), 1.3f * s)});
 }
@@ -61,19 +62,23 @@ void DrawPenmo(Canvas& c, Vec2 centre, float r) {
     const Ramp body = MakeRamp(series::kSkyBlue);
     const Ramp belly = MakeRamp(series::kSnowWhite);
     const Ramp beak = MakeRamp(series::kSandOchre);
-    Draw(c, Capsule({centre.x + r * 0.9f, centre.y + r * 0.2f}, {centre.x + r * 1.25f, centre.y - r * 0.45f},
-                    r * 0.22f),
+    Draw(c,
+         Capsule({centre.x + r * 0.9f, centre.y + r * 0.2f},
+                 {centre.x + r * 1.25f, centre.y - r * 0.45f}, r * 0.22f),
          {body, Shading::Pillow, 1.5f, 1});
     Draw(c, Circle(centre, r), {body, Shading::Pillow, r * 0.35f, 1});
-    Draw(c, Ellipse({centre.x, centre.y + r * 0.35f}, r * 0.62f, r * 0.5f), {belly, Shading::Flat, 0, 0});
+    Draw(c, Ellipse({centre.x, centre.y + r * 0.35f}, r * 0.62f, r * 0.5f),
+         {belly, Shading::Flat, 0, 0});
     for (float side : {-1.0f, 1.0f}) {
         const Vec2 eye{centre.x + side * r * 0.34f, centre.y - r * 0.12f};
         Fill(c, Circle(eye, r * 0.14f), {28, 32, 52});
         Fill(c, Circle({eye.x - r * 0.04f, eye.y - r * 0.05f}, r * 0.05f), series::kSnowWhite);
     }
-    Draw(c, Offset(Polygon({{centre.x - r * 0.14f, centre.y + r * 0.1f}, {centre.x + r * 0.14f, centre.y + r * 0.1f},
-                            {centre.x, centre.y + r * 0.3f}}),
-                   0.5f),
+    Draw(c,
+         Offset(Polygon({{centre.x - r * 0.14f, centre.y + r * 0.1f},
+                         {centre.x + r * 0.14f, centre.y + r * 0.1f},
+                         {centre.x, centre.y + r * 0.3f}}),
+                0.5f),
          {beak, Shading::Flat, 0, 1});
     Draw(c, Star({centre.x + r * 1.35f, centre.y - r * 0.75f}, r * 0.45f, r * 0.2f),
          {MakeRamp(series::kSunYellow), Shading::Pillow, 1.2f, 1});
@@ -103,7 +108,8 @@ Canvas DrawCanvas() {
     for (int i = 0; i < 10; ++i) {
         const float top = kFirstRow + kRowStep * i + 0.5f;
         const Rgb colour = i == 0 ? kGold : i == 1 ? kSilver : i == 2 ? kBronze : series::kDeepSky;
-        Draw(c, RoundedRect(10, top, 38, top + 15, 6), {MakeRamp(colour), Shading::Pillow, 2.5f, 1});
+        Draw(c, RoundedRect(10, top, 38, top + 15, 6),
+             {MakeRamp(colour), Shading::Pillow, 2.5f, 1});
         const std::string rank = std::to_string(i + 1);
         const float w = TextWidth(rank, digits);
         Draw(c, TextShape(rank, {24 - w / 2, top + 3}, digits),

@@ -62,7 +62,8 @@ TEST_F(HighScoreDialog, RevealEndsOnTheCanvasWithTheHighlightedRowInItsColours) 
         EXPECT_TRUE(d.sendButton->IsEnabled());
         EXPECT_EQ(d.sendButton->frameStyle, 1);
         if (!MgLoadString(1101).empty()) {
-            EXPECT_EQ(d.sendButton->GetToolTipText().utf8_string(), "インターネットランキングに送信する");
+            EXPECT_EQ(d.sendButton->GetToolTipText().utf8_string(),
+                      "インターネットランキングに送信する");
         }
         EXPECT_TRUE(barwidgets::PumpUntil([&d] { return d.RevealDone(); }));
         d.EndModal(1);
@@ -105,7 +106,8 @@ TEST_F(HighScoreDialog, WithoutAHighlightEveryRowIsWhite) {
     script.Then<CMgHighScoreDlg>([](CMgHighScoreDlg& d) { d.EndModal(1); });
     table.ShowModal();
     EXPECT_TRUE(RowsWith(table.CanvasPixels(), kYellow).empty());
-    EXPECT_EQ(RowsWith(table.CanvasPixels(), kWhite), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(RowsWith(table.CanvasPixels(), kWhite),
+              (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(HighScoreDialog, ClosingDuringTheRevealStopsTheThreadFirst) {

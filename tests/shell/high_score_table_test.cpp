@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct InsertCase {
     int index;
     std::vector<std::string> texts;  // all ten after the insertion
 };
+
+void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
 
 class InsertScore : public testing::TestWithParam<InsertCase> {};
 

@@ -60,9 +60,9 @@ TEST(RankingUpload, OnlyWebAddressesReplaceThePath) {
 
 TEST(RankingUpload, TheUrlCarriesTheBestEntryAndTheStamp) {
     const MgSettings s = scoredialogs::SettingsWithRows(3);
-    const std::vector<uint8_t> expected = {6,   'Q',  'T',  'S',  '1',  '0',  '0',  4,    '1',  '0',
-                                           '0', '0',  0xE8, 0x03, 0x00, 0x00, 0x04, 0x03, 0x02, 0x01,
-                                           0x0D, 0x0C, 0x0B, 0x0A};
+    const std::vector<uint8_t> expected = {6,    'Q',  'T',  'S',  '1',  '0',  '0',  4,
+                                           '1',  '0',  '0',  '0',  0xE8, 0x03, 0x00, 0x00,
+                                           0x04, 0x03, 0x02, 0x01, 0x0D, 0x0C, 0x0B, 0x0A};
     EXPECT_EQ(RecordOf(MgRankingUrl(kDefaultPath, "QTS100", s), kDefaultPath), expected);
 }
 
@@ -84,7 +84,8 @@ protected:
         REQUIRE_DISPLAY();
         scoredialogs::InstallScorePictures();
         owner_ = barwidgets::MakeActiveFrame(wxSize(400, 336));
-        CMgHighScoreDlg::SetBrowserOpener([this](const std::string& url) { opened_.push_back(url); });
+        CMgHighScoreDlg::SetBrowserOpener(
+            [this](const std::string& url) { opened_.push_back(url); });
     }
     void TearDown() override {
         platform::SetKeyStateProvider(nullptr);
@@ -92,8 +93,8 @@ protected:
         if (owner_) owner_->Destroy();
         barwidgets::Pump(20);
     }
-    // Presses Send with the keys held; path: what the path dialog is given
-    // (nullptr: it must not appear), confirmed or cancelled.
+    // Presses Send with the keys held; typed: what goes into the path
+    // dialog (nullptr: it must not appear), then confirmed or cancelled.
     void Send(const char* held, const char* typed, bool confirm) {
         MgSettings settings = scoredialogs::SettingsWithRows(2);
         const MgGameInfo info = scoredialogs::TestInfo();
@@ -152,7 +153,8 @@ TEST_F(SendRanking, ACancelledEmptyOrNonWebPathKeepsTheDefault) {
     Send("\x10\x11", "", true);
     Send("\x10\x11", "file:///etc/passwd", true);
     ASSERT_EQ(opened_.size(), 3u);
-    for (const std::string& url : opened_) EXPECT_EQ(url.rfind(std::string(kDefaultPath) + "?Y", 0), 0u) << url;
+    for (const std::string& url : opened_)
+        EXPECT_EQ(url.rfind(std::string(kDefaultPath) + "?Y", 0), 0u) << url;
 }
 
 }  // namespace

@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# The high-score flow of the real lanerunner program on its own virtual
+# display: rounds are played (the wheel throws at whatever comes) until one
+# scores; the name is typed and "ハイスコア" opens the table with the new
+# row highlighted; Send hands its address to a recording stand-in for the
+# browser; after quitting, the stored record holds the entry and gives the
+# same address.
+#
+#   high_score_flow.sh LANERUNNER SCORE_RECORD_TOOL OUT_DIR
+# OUT_DIR keeps the screenshots and logs of the last run.
+set -euo pipefail
+
+if [ -z "${PENMO_E2E_OWN_DISPLAY:-}" ]; then
+  PENMO_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+program="$1"
+record_tool="$2"
+out="$3"
+rm -rf "$out"
+mkdir -p "$out"/home "$out"/config "$out"/runtime "$out"/tmp "$out"/bin
+chmod 700 "$out"/runtime "$out"/tmp
+
+title="ペンモのキャッチ"
+game_id="QAL100"
+name="ペンモ"
+opened="$out/opened.txt"
+pid=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$out/failure.png" 2>/dev/null || true
+  exit 1
+}
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+# The browser stand-in records the address it was given.
+cat > "$out/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >> "$opened"
+EOF
+chmod +x "$out/bin/xdg-open"
+
+export HOME="$out/home" XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/runtime"
+export TMPDIR="$out/tmp" PATH="$out/bin:$PATH" BROWSER="$out/bin/xdg-open" ALSOFT_DRIVERS=null
+
+# The program's window named exactly $1, if there is one. Names are
+# compared here: xdotool's name search misses the UTF-8 titles.
+find_window() {
+  local id
+  for id in $(xdotool search --pid "$pid" 2>/dev/null || true); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+# The same, waiting up to $2 seconds.
+wait_window() {
+  for _ in $(seq 1 $(($2 * 10))); do
+    find_window "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Sets X, Y, WIDTH and HEIGHT of a window.
+geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+# A hash of a screen rectangle: W H X Y.
+region_hash() { import -window root -crop "$1x$2+$3+$4" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+# Dialog units of a dialog window of w x h units to screen pixels.
+du_x() { echo $((DX + ($1 * DW + DUW / 2) / DUW)); }
+du_y() { echo $((DY + ($1 * DH + DUH / 2) / DUH)); }
+use_dialog() {
+  geometry "$1"
+  DX=$X DY=$Y DW=$WIDTH DH=$HEIGHT DUW=$2 DUH=$3
+}
+
+"$program" > "$out/program.log" 2>&1 &
+pid=$!
+frame="$(wait_window "$title" 20)" || fail "the main window did not appear"
+geometry "$frame"
+FX=$X FY=$Y
+# The bar's start and quit buttons, and the middle of the view.
+start_x=$((FX + 22)) start_y=$((FY + 18))
+quit_x=$((FX + 207)) quit_y=$((FY + 18))
+view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
+xdotool mousemove "$view_x" "$view_y"
+sleep 0.5
+# The start button looks disabled until the intro ends and between rounds.
+disabled="$(region_hash 20 20 $((start_x - 10)) $((start_y - 10)))"
+
+entry=""
+deadline=$((SECONDS + 240))
+while [ $SECONDS -lt $deadline ]; do
+  entry="$(find_window "すごいハイスコア" || true)"
+  [ -n "$entry" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended during play"
+  if [ "$(region_hash 20 20 $((start_x - 10)) $((start_y - 10)))" != "$disabled" ]; then
+    xdotool mousemove "$start_x" "$start_y" click 1 mousemove "$view_x" "$view_y"
+    sleep 1
+  else
+    for _ in 1 2 3 4 5; do
+      xdotool click 5
+      sleep 0.1
+    done
+  fi
+done
+[ -n "$entry" ] || fail "no round scored"
+sleep 0.5
+import -window root "$out/name_entry.png"
+
+# The preset name is selected: typing replaces it. Tab, Tab: "ハイスコア".
+xdotool windowfocus "$entry" 2>/dev/null || true
+xdotool type --delay 60 "$name"
+sleep 0.3
+xdotool key Tab Tab space
+table="$(wait_window "ハイスコア" 10)" || fail "the table did not open"
+sleep 1.5
+import -window root "$out/table.png"
+
+# The new row (the first) is drawn in yellow: find the yellow pixels in
+# the dialog and check that they sit in row 0 of the picture.
+use_dialog "$table" 211 217
+picture_top=$(( (6 * DH + 108) / 217 ))
+yellow="$(convert "$out/table.png" -crop "${DW}x${DH}+${DX}+${DY}" +repage -fill black +opaque '#FFFF00' \
+  -fill white -opaque '#FFFF00' -format '%[fx:round(mean*w*h)] %@' info:)"
+count="${yellow%% *}"
+box="${yellow#* }"
+echo "yellow pixels: $count in $box (picture top $picture_top)"
+[ "$count" -ge 30 ] || fail "no highlighted row in the table"
+box_top="${box##*+}"
+box_height="${box#*x}"
+box_height="${box_height%%+*}"
+[ "$box_top" -ge $((picture_top + 30)) ] && [ "$box_top" -le $((picture_top + 42)) ] \
+  || fail "the highlight is not on the first row (top $box_top)"
+[ "$box_height" -le 22 ] || fail "more than one row is highlighted (height $box_height)"
+
+# Send (143, 170, 50 x 15 dialog units) opens the ranking address.
+xdotool mousemove "$(du_x 168)" "$(du_y 177)"
+sleep 0.3
+xdotool click 1
+for _ in $(seq 1 100); do
+  [ -s "$opened" ] && break
+  sleep 0.1
+done
+[ -s "$opened" ] || fail "Send opened nothing"
+
+# OK (80, 197, 50 x 14) closes the table; the bar's quit button ends.
+xdotool mousemove "$(du_x 105)" "$(du_y 204)" click 1
+for _ in $(seq 1 50); do
+  find_window "ハイスコア" >/dev/null || break
+  sleep 0.1
+done
+xdotool mousemove "$quit_x" "$quit_y" click 1
+for _ in $(seq 1 150); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then fail "the program did not quit"; fi
+wait "$pid" || true
+pid=""
+
+profile="$out/config/PALO-SVENTA/$title.conf"
+[ -f "$profile" ] || fail "no settings file after quitting"
+"$record_tool" "$profile" "$game_id" > "$out/record.txt" || fail "the stored record is unusable"
+cat "$out/record.txt"
+grep -qx "rows=1" "$out/record.txt" || fail "the table should hold one row"
+grep -qx "name=$name" "$out/record.txt" || fail "the stored name is not $name"
+score="$(sed -n 's/^score=//p' "$out/record.txt")"
+[ "$score" -ge 1 ] || fail "the stored score is $score"
+expected="$(sed -n 's/^url=//p' "$out/record.txt")"
+case "$expected" in
+  "https://www.example.com/cgi-bin/ranking/rdiv.cgi?Y"*) ;;
+  *) fail "unexpected ranking address $expected" ;;
+esac
+[ "$(cat "$opened")" = "$expected" ] || fail "Send opened '$(cat "$opened")', expected '$expected'"
+echo "PASS: score $score stored for $name, Send opened $expected"
