@@ -113,6 +113,16 @@ done
 sleep 0.5
 import -window root "$out/name_entry.png"
 
+# No game ticks while the dialog is up: the view above the dialog keeps
+# the lost round's last frame instead of going on to the title.
+geometry "$entry"
+still_height=$((Y - FY - 36))
+[ "$still_height" -gt 10 ] || fail "the name entry covers the view's top"
+still="$(region_hash 400 "$still_height" "$FX" $((FY + 36)))"
+sleep 1.5
+[ "$(region_hash 400 "$still_height" "$FX" $((FY + 36)))" = "$still" ] \
+  || fail "the game went on while the name entry was up"
+
 # The preset name is selected: typing replaces it. Tab, Tab: "ハイスコア".
 xdotool windowfocus "$entry" 2>/dev/null || true
 xdotool type --delay 60 "$name"
@@ -155,6 +165,8 @@ for _ in $(seq 1 50); do
   find_window "ハイスコア" >/dev/null || break
   sleep 0.1
 done
+sleep 0.5
+import -window root "$out/after_table.png"
 xdotool mousemove "$quit_x" "$quit_y" click 1
 for _ in $(seq 1 150); do
   kill -0 "$pid" 2>/dev/null || break
