@@ -8,6 +8,7 @@
 enum : uint32_t {
     IDS_HOME_PAGE = 1008,          // the maker's home-page address
     IDS_HOME_PAGE_TIP = 1010,      // tooltip of the about box's link
+    IDS_SEND_RANKING_TIP = 1101,   // tooltip of the high-score table's Send
     IDS_RANKING_CGI = 1103,        // default ranking CGI path
 };
 
