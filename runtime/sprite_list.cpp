@@ -15,9 +15,12 @@ void Unlink(WzSprite* s) {
 }
 
 // After the last node whose key is smaller, so among equal keys the newest
-// comes first.
-void Insert(WzSprite* s, uint32_t key) {
-    WzSprite* at = wzSpriteHead;
+// comes first. The list is sorted, so the search may start from any node
+// (from near its old place when a sprite is re-keyed) and ends at the same
+// position as a walk from the head.
+void Insert(WzSprite* s, uint32_t key, WzSprite* from) {
+    WzSprite* at = from;
+    while (at != wzSpriteHead && at->key >= key) at = at->prev;
     while (at->next && at->next->key < key) at = at->next;
     s->prev = at;
     s->next = at->next;
@@ -37,14 +40,15 @@ WzSprite* wzSpriteCreate(uint32_t key) {
     WzSprite* s = new (std::nothrow) WzSprite{};
     if (!s) return nullptr;
     s->key = key;
-    Insert(s, key);
+    Insert(s, key, wzSpriteHead);
     return s;
 }
 
 int32_t wzSpriteSetOrder(WzSprite* sprite, uint32_t key) {
     if (!sprite || !wzSpriteHead) return 0;
+    WzSprite* oldPrev = sprite->prev;
     Unlink(sprite);
-    Insert(sprite, key);
+    Insert(sprite, key, oldPrev);
     sprite->key = key;
     return 1;
 }

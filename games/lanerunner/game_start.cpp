@@ -1,6 +1,5 @@
 // The lane-runner's start: the round task, the sprites that live for the
 // whole run, the cursor, the season and the screen of the projector.
-#include <ctime>
 
 #include "games/lanerunner/lane_draw.h"
 #include "games/lanerunner/lane_tasks.h"
@@ -28,9 +27,9 @@ WzSprite* CreateSprite(uint32_t key, int object, int left, int top, int right, i
 
 void MgGameStart() {
     LaneWorld& w = laneWorld;
-    wzSeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+    wzSeedRandom(static_cast<uint32_t>(platform::UnixTime()));
     wzTaskCreate(kLaneRoundTable, kLaneTaskPriority, 1, sizeof(LaneRoundWork));
-    wzSeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+    wzSeedRandom(static_cast<uint32_t>(platform::UnixTime()));
 
     w.titleSprite = CreateSprite(10001, w.objects[kLaneTitle], 0, 0, 400, 300, 0, 0, true);
     w.bannerSprite = CreateSprite(9001, w.objects[kLaneBannerSheet], 0, 0, 363, 77, 19, 111, true);
