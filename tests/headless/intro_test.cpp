@@ -1,6 +1,5 @@
 // The maker-logo intro as the headless runner plays it with the test game.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,26 +10,12 @@
 
 #include "tests/support/test_support.h"
 
+#include "tests/support/png_image.h"
+
 namespace {
 
-struct Image {
-    int width = 0, height = 0;
-    std::vector<uint32_t> rgba;
-    uint32_t At(int x, int y) const { return rgba[static_cast<size_t>(y) * width + x] & 0xFFFFFF; }
-};
-
-Image ReadPng(const std::string& path) {
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    Image out;
-    if (!png_image_begin_read_from_file(&img, path.c_str())) return out;
-    img.format = PNG_FORMAT_BGRA;
-    out.width = static_cast<int>(img.width);
-    out.height = static_cast<int>(img.height);
-    out.rgba.resize(static_cast<size_t>(out.width) * out.height);
-    if (!png_image_finish_read(&img, nullptr, out.rgba.data(), 0, nullptr)) out = {};
-    return out;
-}
+using Image = testsupport::PngImage;
+using testsupport::ReadPng;
 
 std::vector<std::string> ReadLines(const std::string& path) {
     std::ifstream in(path);
@@ -116,7 +101,7 @@ TEST_F(IntroRun, LogoRestsAndIsGoneAfterTheFinish) {
     EXPECT_GT(lit, 200);
     const Image after = ReadPng(Frame(164));
     bool allBlack = true;
-    for (uint32_t p : after.rgba) allBlack = allBlack && (p & 0xFFFFFF) == 0;
+    for (uint32_t p : after.pixels) allBlack = allBlack && (p & 0xFFFFFF) == 0;
     EXPECT_TRUE(allBlack);
 }
 

@@ -7,7 +7,6 @@
 // wheel throws at from 900 on. The game must seed its generator from the
 // calendar time that --time sets.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -21,40 +20,20 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/png_image.h"
+
 namespace {
 
 const char kSummer[] = "2024-06-10";
 const char kWinter[] = "2024-12-24";
 
-struct Image {
-    int width = 0, height = 0;
-    std::vector<uint32_t> bgra;
-    uint32_t At(int x, int y) const { return bgra[static_cast<size_t>(y) * width + x] & 0xFFFFFF; }
-    bool SameRegion(const Image& o, int left, int top, int right, int bottom) const {
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                if (At(x, y) != o.At(x, y)) return false;
-        return true;
-    }
-};
-
-Image ReadPng(const std::string& path) {
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    Image out;
-    if (!png_image_begin_read_from_file(&img, path.c_str())) return out;
-    img.format = PNG_FORMAT_BGRA;
-    out.width = static_cast<int>(img.width);
-    out.height = static_cast<int>(img.height);
-    out.bgra.resize(static_cast<size_t>(out.width) * out.height);
-    if (!png_image_finish_read(&img, nullptr, out.bgra.data(), 0, nullptr)) out = {};
-    return out;
-}
+using Image = testsupport::PngImage;
+using testsupport::ReadPng;
 
 // FNV-1a over the red, green and blue bytes of every pixel, row by row.
 uint32_t PixelHash(const Image& image) {
     uint32_t h = 2166136261u;
-    for (uint32_t p : image.bgra)
+    for (uint32_t p : image.pixels)
         for (int shift : {16, 8, 0}) {
             h ^= (p >> shift) & 0xFF;
             h *= 16777619u;
