@@ -37,6 +37,17 @@ void ShowSystemCursor(bool show) {
     if (platform::ViewTarget* view = wzGetViewTarget()) view->ShowCursor(show);
 }
 
+void ButtonDown(int32_t& held, int32_t& pressed, int32_t& released) {
+    held = 1;
+    pressed = 1;
+    released = 0;
+}
+
+void ButtonUp(int32_t& held, int32_t& released) {
+    released = 1;
+    held = 0;
+}
+
 void ClearEdges() {
     wzInput.leftPressed = 0;
     wzInput.rightPressed = 0;
@@ -146,23 +157,17 @@ int32_t CMgGame::OnMessage(const platform::WindowMessage* msg) {
             break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-            wzInput.leftHeld = 1;
-            wzInput.leftPressed = 1;
-            wzInput.leftReleased = 0;
+            ButtonDown(wzInput.leftHeld, wzInput.leftPressed, wzInput.leftReleased);
             break;
         case WM_LBUTTONUP:
-            wzInput.leftReleased = 1;
-            wzInput.leftHeld = 0;
+            ButtonUp(wzInput.leftHeld, wzInput.leftReleased);
             break;
         case WM_RBUTTONDOWN:
         case WM_RBUTTONDBLCLK:
-            wzInput.rightHeld = 1;
-            wzInput.rightPressed = 1;
-            wzInput.rightReleased = 0;
+            ButtonDown(wzInput.rightHeld, wzInput.rightPressed, wzInput.rightReleased);
             break;
         case WM_RBUTTONUP:
-            wzInput.rightReleased = 1;
-            wzInput.rightHeld = 0;
+            ButtonUp(wzInput.rightHeld, wzInput.rightReleased);
             break;
         case WM_MOUSEWHEEL:
             if (Program().recordsWheel) wzInput.wheel = 1;

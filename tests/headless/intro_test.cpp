@@ -30,7 +30,9 @@ class IntroRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = new testsupport::TempBase;
-        const std::string cmd = std::string(PENMO_RUNNER) +
+        // Each run gets its own temporary directory: parallel runs would
+        // otherwise share the pack's one extraction file.
+        const std::string cmd = "TMPDIR=" + dir_->Path() + " " + std::string(PENMO_RUNNER) +
                                 " --program testgame --steps 170 --frames " + dir_->Path() +
                                 " --trace " + dir_->Path() + "/trace.txt";
         status_ = std::system(cmd.c_str());
@@ -111,7 +113,8 @@ TEST(HeadlessRunTest, ScriptedClickPlaysARoundOfTheTestGame) {
         std::ofstream in(dir.Path() + "/input.txt");
         in << "# start a round after the intro\n170 click 200 150\n";
     }
-    const std::string cmd = std::string(PENMO_RUNNER) + " --program testgame --steps 230 --input " +
+    const std::string cmd = "TMPDIR=" + dir.Path() + " " + std::string(PENMO_RUNNER) +
+                            " --program testgame --steps 230 --input " +
                             dir.Path() + "/input.txt --trace " + dir.Path() + "/trace.txt";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const auto lines = ReadLines(dir.Path() + "/trace.txt");

@@ -10,7 +10,7 @@ namespace {
 
 using platform::MakePointLParam;
 
-struct MouseSpec {
+struct MouseCase {
     wxEventType type;
     int x, y;
     long time;
@@ -18,7 +18,7 @@ struct MouseSpec {
     int wheel = 0;
 };
 
-wxMouseEvent MakeMouse(const MouseSpec& s) {
+wxMouseEvent MakeMouse(const MouseCase& s) {
     wxMouseEvent e(s.type);
     e.m_x = s.x;
     e.m_y = s.y;
@@ -38,7 +38,7 @@ constexpr platform::Point kOrigin{100, 200};
 TEST(ViewMessages, MouseEventsCarryWindowsNumbersAndPacking) {
     struct Case {
         const char* name;
-        MouseSpec event;
+        MouseCase event;
         uint32_t message;
         uintptr_t wParam;
         intptr_t lParam;

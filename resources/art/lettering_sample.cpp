@@ -10,7 +10,7 @@ namespace {
 
 using namespace artgen;
 
-Canvas DrawSpecimen() {
+Canvas DrawSample() {
     Canvas c(480, 240);
     struct Line {
         const char* text;
@@ -37,4 +37,4 @@ Canvas DrawSpecimen() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return artgen::SheetMain(argc, argv, DrawSpecimen); }
+int main(int argc, char** argv) { return artgen::SheetMain(argc, argv, DrawSample); }
