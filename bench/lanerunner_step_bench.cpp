@@ -11,7 +11,7 @@
 #include "platform/calendar.h"
 #include "platform/clock.h"
 #include "platform/headless_view.h"
-#include "platform/program_record.h"
+#include "runtime/game_descriptor.h"
 #include "platform/sound_device.h"
 #include "runtime/display.h"
 #include "runtime/game_interfaces.h"
@@ -35,7 +35,6 @@ struct Session {
     std::unique_ptr<headless::HeadlessHost> host;
 
     explicit Session(int month) {
-        platform::SetProgram(MgProgram());
         platform::LocalDateTime date;
         date.year = 2024;
         date.month = month;
@@ -45,8 +44,8 @@ struct Session {
         platform::SetUnixTimeOverride(1000);
         platform::SetSoundDeviceOpener([] { return std::unique_ptr<platform::SoundDevice>(); });
         platform::SetManualClock(&clock);
-        const platform::ProgramRecord& program = platform::Program();
-        view = std::make_unique<platform::HeadlessView>(program.fieldWidth, program.fieldHeight);
+        const MgGameInfo& info = wzGame().info;
+        view = std::make_unique<platform::HeadlessView>(info.width, info.height);
         view->SetPointerPosition({200, 150});
         wzSetViewTarget(view.get());
         game.reset(wzCreateGame());

@@ -11,9 +11,10 @@
 
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
-#include "platform/program_record.h"
+#include "platform/program_path.h"
 #include "runtime/bitmap_loading.h"
 #include "runtime/debug_print.h"
+#include "runtime/game_descriptor.h"
 #include "runtime/game_interfaces.h"
 #include "runtime/pack_reader.h"
 
@@ -34,13 +35,13 @@ namespace {
 platform::ViewTarget* g_view = nullptr;
 
 uint32_t PrimaryCaps() {
-    return platform::Program().primaryInSystemMemory
+    return wzGame().primaryInSystemMemory
                ? platform::DDSCAPS_PRIMARYSURFACE | platform::DDSCAPS_SYSTEMMEMORY
                : platform::DDSCAPS_PRIMARYSURFACE;
 }
 
-int FieldWidth() { return platform::Program().fieldWidth; }
-int FieldHeight() { return platform::Program().fieldHeight; }
+int FieldWidth() { return wzGame().info.width; }
+int FieldHeight() { return wzGame().info.height; }
 
 platform::ViewTarget* View() { return wzViewTargetOf(wzViewWindow); }
 
@@ -106,7 +107,7 @@ bool VramPatchPresent() {
 
 void LogVideoMemory() {
     const int32_t freeKb = static_cast<int32_t>(wzDirectDraw->FreeVideoMemory() >> 10);
-    const int32_t required = (wzDisplayDepth / 8) * platform::Program().videoMemoryFactor / 1024;
+    const int32_t required = (wzDisplayDepth / 8) * wzGame().videoMemoryFactor / 1024;
     wzDebugPrint("Vram FreeSize   : %d Kbyte\n", freeKb);
     wzDebugPrint("Require(x%dbit) : %d Kbyte\n", wzDisplayDepth, required);
     if (freeKb < required) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/program_record.h"
 #include "platform/window_message.h"
 
 struct MgGameInfo {
@@ -65,10 +64,8 @@ void wzSetMainWindow(IMgHost* host, MgMainWindowDestroyer destroyer);
 // Allocates the program's one game-module object; null when that fails.
 CMgGameBase* wzCreateGame();
 
-// Each game defines these four; a program links exactly one game.
-void MgGetGameInfo(MgGameInfo* info);
+// The game's asset list and start function. Each game defines both and
+// names them in its descriptor (runtime/game_descriptor.h), through which
+// the runtime calls them.
 void MgLoadGameAssets();
 void MgGameStart();
-// The game's program record (field size and per-program options), which
-// the program's start-up installs with platform::SetProgram.
-const platform::ProgramRecord& MgProgram();

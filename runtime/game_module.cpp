@@ -3,9 +3,10 @@
 #include <new>
 
 #include "platform/clock.h"
-#include "platform/program_record.h"
 #include "runtime/debug_print.h"
 #include "runtime/display.h"
+#include "runtime/game_descriptor.h"
+#include "runtime/pack_reader.h"
 #include "runtime/sound_table.h"
 #include "runtime/sprite_list.h"
 #include "runtime/startup.h"
@@ -26,8 +27,12 @@ constexpr uint32_t kMaxLagMs = 10000;
 
 const WzStateFunc kRootTable[] = {wzRootStart, wzTaskIdle};
 
-int FieldWidth() { return platform::Program().fieldWidth; }
-int FieldHeight() { return platform::Program().fieldHeight; }
+int FieldWidth() { return wzGame().info.width; }
+int FieldHeight() { return wzGame().info.height; }
+
+void KeepAlive() {
+    if (wzGame().soundControl) wzSoundKeepAlive();
+}
 
 void DestroyView() {
     if (platform::ViewTarget* view = wzGetViewTarget()) view->Destroy();
@@ -66,7 +71,7 @@ int wzReleaseAll() {
     return 1;
 }
 
-void CMgGame::GetInfo(MgGameInfo* info) { MgGetGameInfo(info); }
+void CMgGame::GetInfo(MgGameInfo* info) { *info = wzGame().info; }
 
 int32_t CMgGame::Init() {
     wzViewWindow = wzGetHost()->GetViewWindow();
@@ -80,6 +85,11 @@ int32_t CMgGame::Init() {
     wzTaskInit();
     wzTaskSetHeadTable(kRootTable);
     wzInitTrigTables();
+    if (wzGame().soundControl) {
+        wzSetPackName("DATAFILE");
+        wzKeepAliveSound = wzSoundLoadObject("dmy.wav");
+        wzSoundPlay(wzKeepAliveSound, 1);
+    }
     wzNextStepTime = platform::TimeGetTime();
     wzStepPeriod = 20;
     wzCursorShown = 0;
@@ -144,6 +154,7 @@ int32_t CMgGame::OnMessage(const platform::WindowMessage* msg) {
     switch (msg->message) {
         case WM_MOVE:
             wzNextStepTime = TimeGetTime();
+            KeepAlive();
             break;
         case WM_PAINT:
             wzDrawFlip();
@@ -170,7 +181,7 @@ int32_t CMgGame::OnMessage(const platform::WindowMessage* msg) {
             ButtonUp(wzInput.rightHeld, wzInput.rightReleased);
             break;
         case WM_MOUSEWHEEL:
-            if (Program().recordsWheel) wzInput.wheel = 1;
+            if (wzGame().recordsWheel) wzInput.wheel = 1;
             break;
         default:
             break;
@@ -183,6 +194,7 @@ void CMgGame::OnStart() {}
 void CMgGame::Pause(int32_t paused) {
     if (wzQuitting || paused == wzGamePaused) return;
     wzNextStepTime = platform::TimeGetTime();
+    KeepAlive();
     if (wzCursorShown == 0) {
         ShowSystemCursor(true);
         wzCursorShown = 1;
@@ -194,4 +206,7 @@ void CMgGame::Pause(int32_t paused) {
     wzDebugPrint("Stop%d\n", paused);
 }
 
-void CMgGame::OnStop() { wzNextStepTime = platform::TimeGetTime(); }
+void CMgGame::OnStop() {
+    wzNextStepTime = platform::TimeGetTime();
+    KeepAlive();
+}

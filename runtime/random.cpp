@@ -1,6 +1,6 @@
 #include "runtime/random.h"
 
-#include "platform/program_record.h"
+#include "runtime/game_descriptor.h"
 
 namespace {
 
@@ -27,6 +27,6 @@ int32_t wzRandom(int32_t low, int32_t high) {
 int32_t wzChance(int32_t n) {
     const int32_t drawn = wzRandom(0, n);
     const int32_t target =
-        platform::Program().chance == platform::ChanceForm::CompareWithHalfN ? n / 2 : n;
+        wzGame().chance == WzChanceForm::EqualsHalfN ? n / 2 : n;
     return drawn == target ? 1 : 0;
 }

@@ -11,6 +11,7 @@
 
 int32_t wzSoundEnabled = 0;
 WzSoundEntry wzSoundTable[kWzSoundCount];
+int32_t wzKeepAliveSound = 0;
 
 namespace {
 
@@ -84,6 +85,7 @@ int wzSoundRelease() {
         }
         wzSoundDevice.reset();
         wzSoundEnabled = 0;
+        wzKeepAliveSound = 0;
     }
     return 1;
 }
@@ -134,6 +136,8 @@ void wzSoundStop(int sound) {
     buffer->Stop();
     buffer->SetCurrentPosition(0);
 }
+
+void wzSoundKeepAlive() { wzSoundPlay(wzKeepAliveSound, 1); }
 
 void wzSoundSetFrequency(int sound, uint32_t hz) {
     platform::SoundBuffer* buffer = BufferOf(sound);

@@ -42,3 +42,10 @@ void wzSoundStop(int sound);
 // Changes the playback rate at once, without a restart, and records it in
 // currentFrequency.
 void wzSoundSetFrequency(int sound, uint32_t hz);
+
+// The keep-alive sound of a program with sound control, loaded by the game
+// module's Init; 0 when there is none.
+extern int32_t wzKeepAliveSound;
+
+// Restarts the keep-alive sound from its beginning, looping.
+void wzSoundKeepAlive();

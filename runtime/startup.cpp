@@ -1,8 +1,8 @@
 #include "runtime/startup.h"
 
 #include "platform/clock.h"
-#include "platform/program_record.h"
 #include "runtime/display.h"
+#include "runtime/game_descriptor.h"
 #include "runtime/game_interfaces.h"
 #include "runtime/pack_reader.h"
 #include "runtime/random.h"
@@ -80,7 +80,10 @@ void wzRootStart() {
 
 void wzStartUp() {
     wzTaskCreate(kBootTable, 257, 1, 1);
-    LogoStart();
+    if (wzGame().introStart)
+        wzGame().introStart();
+    else
+        LogoStart();
 }
 
 void wzBootWaitLogo() {
@@ -88,7 +91,7 @@ void wzBootWaitLogo() {
 }
 
 void wzBootStartGame() {
-    MgGameStart();
+    if (wzGame().start) wzGame().start();
     NextState();
 }
 
@@ -98,6 +101,7 @@ void LogoStart() {
     wzLogoResources.object = wzLoadObject("palologo.bmp");
     wzLogoResources.sound1 = wzSoundLoadObject("logo1.wav");
     wzLogoResources.sound2 = wzSoundLoadObject("logo2.wav");
+    if (wzGame().soundControl) wzSoundKeepAlive();
     g_sprites.emblem = MakeSprite(9001, 129, 0, 180, 80);
     g_sprites.bar1 = MakeSprite(8001, 6, 38, 7, 39);
     g_sprites.bar2 = MakeSprite(8001, 6, 38, 7, 39);
@@ -208,7 +212,7 @@ void LogoStepShake() {
     ShowBox(g_sprites.emblem, x, y, static_cast<int>(x + 38.25), y + 60);
     if (++w.counter == 30) {
         w.startTime = platform::TimeGetTime();
-        MgLoadGameAssets();
+        if (wzGame().loadAssets) wzGame().loadAssets();
         NextState();
     }
 }

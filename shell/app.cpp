@@ -29,7 +29,6 @@ private:
 }  // namespace
 
 bool CMgApp::OnInit() {
-    platform::SetProgram(MgProgram());
     platform::InstallWxKeyStateProvider();
 
     auto* frame = new CMgFrame(wzCreateGame);

@@ -13,7 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "platform/program_record.h"
+#include "runtime/game_descriptor.h"
 #include "platform/resources.h"
 #include "shell/cp932.h"
 #include "shell/flex_button.h"
@@ -118,7 +118,7 @@ CMgHighScoreDlg::CMgHighScoreDlg(wxWindow* owner, MgSettings& settings, const Mg
     auto at = [this](int x, int y) { return ConvertDialogToPixels(wxPoint(x, y)); };
     auto size = [this](int w, int h) { return ConvertDialogToPixels(wxSize(w, h)); };
 
-    const bool ranking = platform::Program().rankingUpload;
+    const bool ranking = wzGame().rankingUpload;
     SetClientSize(size(211, ranking ? 217 : 191));
     auto* ok = new wxButton(this, kOkId, "OK", ranking ? at(80, 197) : at(79, 169), size(50, 14));
     ok->SetDefault();

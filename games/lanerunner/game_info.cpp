@@ -1,28 +1,24 @@
-// What the lane-runner tells the shell about itself, and its program record.
-#include "runtime/game_interfaces.h"
+// The lane-runner's descriptor: what it tells the shell about itself and
+// its choices of the shared runtime's options.
+#include "runtime/game_descriptor.h"
 
-void MgGetGameInfo(MgGameInfo* info) {
-    info->title = "ペンモのキャッチ";
-    info->version = "1.00";
-    info->gameId = "QAL100";
-    info->scoreUnit = "％引き";
-    info->width = 400;
-    info->height = 300;
-    info->frameInterval = 0;
-}
-
-const platform::ProgramRecord& MgProgram() {
-    static const platform::ProgramRecord record = [] {
-        platform::ProgramRecord r;
-        r.name = "lanerunner";
-        r.fieldWidth = 400;
-        r.fieldHeight = 300;
-        r.chance = platform::ChanceForm::CompareWithN;
-        r.recordsWheel = true;
-        r.keepAliveSound = false;
-        r.rankingUpload = true;
-        r.intro = platform::IntroKind::MakerLogo;
-        return r;
+const MgGameDescriptor& MgGame() {
+    static const MgGameDescriptor game = [] {
+        MgGameDescriptor g;
+        g.program = "lanerunner";
+        g.info.title = "ペンモのキャッチ";
+        g.info.version = "1.00";
+        g.info.gameId = "QAL100";
+        g.info.scoreUnit = "％引き";
+        g.info.width = 400;
+        g.info.height = 300;
+        g.info.frameInterval = 0;
+        g.chance = WzChanceForm::EqualsN;
+        g.recordsWheel = true;
+        g.rankingUpload = true;
+        g.loadAssets = MgLoadGameAssets;
+        g.start = MgGameStart;
+        return g;
     }();
-    return record;
+    return game;
 }

@@ -6,7 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/headless_view.h"
-#include "platform/program_record.h"
+#include "runtime/game_descriptor.h"
 #include "platform/sound_device.h"
 #include "runtime/display.h"
 #include "runtime/task_list.h"
@@ -42,7 +42,7 @@ protected:
         wzInput = {};
         wzSetViewTarget(nullptr);
         platform::SetManualClock(nullptr);
-        platform::SetProgram(platform::ProgramRecord{});
+        wzSetGame(nullptr);
         platform::SetSoundDeviceOpener({});
     }
     void Send(uint32_t message, int x = 0, int y = 0) {
@@ -123,9 +123,9 @@ TEST_F(GameModuleTest, ButtonMessagesSetHeldAndEdges) {
 TEST_F(GameModuleTest, WheelIsRecordedOnlyByProgramsThatAskForIt) {
     Send(platform::WM_MOUSEWHEEL);
     EXPECT_EQ(wzInput.wheel, 0);
-    platform::ProgramRecord rec;
-    rec.recordsWheel = true;
-    platform::SetProgram(rec);
+    MgGameDescriptor wheel = MgGame();
+    wheel.recordsWheel = true;
+    wzSetGame(&wheel);
     Send(platform::WM_MOUSEWHEEL);
     EXPECT_EQ(wzInput.wheel, 1);
 }

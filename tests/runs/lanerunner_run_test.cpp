@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/png_image.h"
+#include "tests/support/headless_run.h"
 
 namespace {
 
@@ -28,101 +28,14 @@ const char kSummer[] = "2024-06-10";
 const char kWinter[] = "2024-12-24";
 
 using Image = testsupport::PngImage;
+using testsupport::PixelHash;
 using testsupport::ReadPng;
+using testsupport::RunOptions;
+using testsupport::RunRecord;
+using testsupport::Steps;
 
-// FNV-1a over the red, green and blue bytes of every pixel, row by row.
-uint32_t PixelHash(const Image& image) {
-    uint32_t h = 2166136261u;
-    for (uint32_t p : image.pixels)
-        for (int shift : {16, 8, 0}) {
-            h ^= (p >> shift) & 0xFF;
-            h *= 16777619u;
-        }
-    return h;
-}
-
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lanerun-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-struct RunOptions {
-    long steps = 0;
-    std::string date = kSummer;
-    long frameEvery = 0;  // 0: no frames
-    std::string extra;    // more runner arguments
-
-    RunOptions& Date(const std::string& d) { return date = d, *this; }
-    RunOptions& Frames(long every) { return frameEvery = every, *this; }
-    RunOptions& Extra(const std::string& e) { return extra = e, *this; }
-};
-
-RunOptions Steps(long n) {
-    RunOptions o;
-    o.steps = n;
-    return o;
-}
-
-struct RunRecord {
-    std::unique_ptr<ScratchDir> dir = std::make_unique<ScratchDir>();
-    int status = -1;
-    std::vector<std::string> trace;  // without the debug lines
-    std::vector<std::string> debug;  // "STEP debug TEXT" lines
-
-    Image Frame(long step) const {
-        char name[32];
-        std::snprintf(name, sizeof name, "/frames/frame-%06ld.png", step);
-        return ReadPng(dir->Path() + name);
-    }
-    // Steps of the lines "STEP what", in order.
-    std::vector<long> StepsOf(const std::string& what) const {
-        std::vector<long> steps;
-        for (const std::string& line : trace) {
-            const size_t space = line.find(' ');
-            if (line.compare(space + 1, std::string::npos, what) == 0)
-                steps.push_back(std::stol(line.substr(0, space)));
-        }
-        return steps;
-    }
-    // The lines from the given step on.
-    std::vector<std::string> From(long step) const {
-        std::vector<std::string> out;
-        for (const std::string& line : trace)
-            if (std::stol(line) >= step) out.push_back(line);
-        return out;
-    }
-};
-
-// Plays the script with the fixed seed; the pack goes into the run's own
-// temporary directory, so runs may go on side by side.
 RunRecord Play(const std::string& script, const RunOptions& o) {
-    RunRecord run;
-    const std::string& dir = run.dir->Path();
-    std::ofstream(dir + "/input.txt") << script;
-    std::ostringstream cmd;
-    cmd << "TMPDIR='" << dir << "' '" << PENMO_LANERUNNER_RUNNER << "' --program lanerunner"
-        << " --steps " << o.steps << " --time 1000 --date " << o.date << " --input '" << dir
-        << "/input.txt' --trace '" << dir << "/trace.txt' " << o.extra;
-    if (o.frameEvery > 0) {
-        std::filesystem::create_directory(dir + "/frames");
-        cmd << " --frames '" << dir << "/frames' --every " << o.frameEvery;
-    }
-    run.status = std::system(cmd.str().c_str());
-    std::ifstream in(dir + "/trace.txt");
-    for (std::string line; std::getline(in, line);)
-        (line.find(" debug ") == std::string::npos ? run.trace : run.debug).push_back(line);
-    return run;
+    return testsupport::PlayRunner(PENMO_RUNNER, "lanerunner", script, o);
 }
 
 // The scripted round: start, mouse to the field centre (steering in the air

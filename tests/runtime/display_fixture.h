@@ -8,7 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/headless_view.h"
-#include "platform/program_record.h"
+#include "runtime/game_descriptor.h"
 #include "platform/resources.h"
 #include "platform/surface_device.h"
 #include "runtime/display.h"
@@ -44,7 +44,7 @@ protected:
         platform::SetSurfaceDeviceFaultsForTest({});
         platform::SetFreeVideoMemoryForTest(0);
         platform::InstallResources({});
-        platform::SetProgram({});
+        wzSetGame(nullptr);
         platform::SetManualClock(nullptr);
     }
 

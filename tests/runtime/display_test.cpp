@@ -94,9 +94,9 @@ TEST_F(DisplayFixture, StartClearsPresentsAndReleases) {
 }
 
 TEST_F(DisplayFixture, LogsTheVideoMemoryEstimate) {
-    platform::ProgramRecord record;
-    record.videoMemoryFactor = 3040000;
-    platform::SetProgram(record);
+    MgGameDescriptor game = MgGame();
+    game.videoMemoryFactor = 3040000;
+    wzSetGame(&game);
     Start(32);
     EXPECT_NE(debug.Text().find("Vram FreeSize   : 0 Kbyte\nRequire(x32bit) : 11875 Kbyte\n"
                                 "***** Use SystemRAM *****\n"),

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/program_record.h"
+#include "runtime/game_descriptor.h"
 #include "runtime/debug_print.h"
 #include "runtime/random.h"
 #include "runtime/trig_tables.h"
@@ -48,10 +48,10 @@ TEST(RandomTest, EmptyRangeReturnsLowInsteadOfDividingByZero) {
 }
 
 TEST(RandomTest, ChanceFormsDifferInWhichDrawHits) {
-    platform::ProgramRecord rec;
-    for (auto form : {platform::ChanceForm::CompareWithN, platform::ChanceForm::CompareWithHalfN}) {
-        rec.chance = form;
-        platform::SetProgram(rec);
+    MgGameDescriptor game = MgGame();
+    for (auto form : {WzChanceForm::EqualsN, WzChanceForm::EqualsHalfN}) {
+        game.chance = form;
+        wzSetGame(&game);
         EXPECT_EQ(wzChance(0), 1);
         // Seed 1 draws 41 first: 41 % 83 = 41 hits only the half form of
         // wzChance(82) (82 / 2 = 41) and only the plain form of wzChance(41).
@@ -59,11 +59,11 @@ TEST(RandomTest, ChanceFormsDifferInWhichDrawHits) {
         const int halfHit = wzChance(82);
         wzSeedRandom(1);
         const int plainHit = wzChance(41);
-        const bool half = form == platform::ChanceForm::CompareWithHalfN;
+        const bool half = form == WzChanceForm::EqualsHalfN;
         EXPECT_EQ(halfHit, half ? 1 : 0);
         EXPECT_EQ(plainHit, half ? 0 : 1);
     }
-    platform::SetProgram(platform::ProgramRecord{});
+    wzSetGame(nullptr);
 }
 
 TEST(TrigTablesTest, EntriesAreSineAndCosineOfHundredths) {

@@ -18,9 +18,8 @@
 #include "platform/diagnostics.h"
 #include "platform/headless_view.h"
 #include "platform/key_state.h"
-#include "platform/program_record.h"
 #include "runtime/display.h"
-#include "runtime/game_interfaces.h"
+#include "runtime/game_descriptor.h"
 #include "runtime/sound_table.h"
 #include "tools/headless/headless_host.h"
 #include "tools/headless/input_script.h"
@@ -174,10 +173,9 @@ int RunHeadless(int argc, char** argv) {
         return 2;
     }
 
-    platform::SetProgram(MgProgram());
-    const platform::ProgramRecord& program = platform::Program();
-    if (!opt.program.empty() && opt.program != program.name) {
-        std::cerr << "headless-run: this runner plays " << program.name << ", not " << opt.program
+    const MgGameDescriptor& program = wzGame();
+    if (!opt.program.empty() && opt.program != program.program) {
+        std::cerr << "headless-run: this runner plays " << program.program << ", not " << opt.program
                   << "\n";
         return 2;
     }
@@ -215,7 +213,7 @@ int RunHeadless(int argc, char** argv) {
 
     platform::ManualClock clock(1000);
     platform::SetManualClock(&clock);
-    platform::HeadlessView view(program.fieldWidth, program.fieldHeight, opt.depth);
+    platform::HeadlessView view(program.info.width, program.info.height, opt.depth);
     wzSetViewTarget(&view);
 
     std::unique_ptr<CMgGameBase> game(wzCreateGame());

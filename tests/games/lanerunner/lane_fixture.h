@@ -11,7 +11,7 @@
 
 #include "platform/calendar.h"
 #include "platform/key_state.h"
-#include "platform/program_record.h"
+#include "runtime/game_descriptor.h"
 #include "runtime/game_interfaces.h"
 #include "runtime/game_module.h"
 #include "runtime/random.h"
@@ -129,7 +129,6 @@ inline void LaneFixture::SetUp() {
     sounds_.clear();
     host_.submissions.clear();
     stepCount_ = 0;
-    platform::SetProgram(MgProgram());
     platform::SetKeysHeldForTest("");
     wzTaskInit();
     wzSpriteInit();

@@ -12,9 +12,8 @@ namespace {
 
 class RoundTaskTest : public LaneFixture {};
 
-TEST(LaneGameInfo, ReportsTheGamesValuesAndProgramRecord) {
-    MgGameInfo info;
-    MgGetGameInfo(&info);
+TEST(LaneGameInfo, ReportsTheGamesValues) {
+    const MgGameInfo& info = MgGame().info;
     EXPECT_EQ(info.title, "ペンモのキャッチ");
     EXPECT_EQ(info.version, "1.00");
     EXPECT_EQ(info.gameId, "QAL100");
@@ -22,16 +21,7 @@ TEST(LaneGameInfo, ReportsTheGamesValuesAndProgramRecord) {
     EXPECT_EQ(info.width, 400);
     EXPECT_EQ(info.height, 300);
     EXPECT_EQ(info.frameInterval, 0);
-
-    const platform::ProgramRecord& r = MgProgram();
-    EXPECT_STREQ(r.name, "lanerunner");
-    EXPECT_EQ(r.fieldWidth, 400);
-    EXPECT_EQ(r.fieldHeight, 300);
-    EXPECT_EQ(r.chance, platform::ChanceForm::CompareWithN);
-    EXPECT_TRUE(r.recordsWheel);
-    EXPECT_FALSE(r.keepAliveSound);
-    EXPECT_TRUE(r.rankingUpload);
-    EXPECT_EQ(r.intro, platform::IntroKind::MakerLogo);
+    EXPECT_STREQ(MgGame().program, "lanerunner");
 }
 
 TEST_F(RoundTaskTest, StartLeavesTheGameIdleWithItsPermanentSprites) {

@@ -2,7 +2,7 @@
 // of 50 steps that hand over a score of 7 and go back to Idle.
 #include <cstdint>
 
-#include "runtime/game_interfaces.h"
+#include "runtime/game_descriptor.h"
 #include "runtime/sound_table.h"
 #include "runtime/task_list.h"
 
@@ -40,28 +40,21 @@ const WzStateFunc kRoundTable[] = {WaitForPlay, Play, wzTaskDeleteCurrent};
 
 }  // namespace
 
-const platform::ProgramRecord& MgProgram() {
-    static const platform::ProgramRecord record = [] {
-        platform::ProgramRecord r;
-        r.name = "testgame";
-        return r;
-    }();
-    return record;
-}
-
-void MgGetGameInfo(MgGameInfo* info) {
-    info->title = "testgame";
-    info->version = "1.00";
-    info->gameId = "TST100";
-    info->scoreUnit = "";
-    info->width = 400;
-    info->height = 300;
-    info->frameInterval = 0;
-}
-
 void MgLoadGameAssets() { g_sound = wzSoundLoadObject("logo2.wav"); }
 
 void MgGameStart() {
     static_cast<RoundWork*>(wzTaskCreate(kRoundTable, 257, 1, sizeof(RoundWork)))->steps = 0;
     wzGetHost()->SetGameState(Idle);
+}
+
+const MgGameDescriptor& MgGame() {
+    static const MgGameDescriptor game = [] {
+        MgGameDescriptor g;
+        g.program = "testgame";
+        g.info = {"testgame", "1.00", "TST100", "", 400, 300, 0};
+        g.loadAssets = MgLoadGameAssets;
+        g.start = MgGameStart;
+        return g;
+    }();
+    return game;
 }

@@ -1,16 +1,8 @@
-#include "platform/program_record.h"
+#include "platform/program_path.h"
 
 #include <filesystem>
 
 namespace platform {
-namespace {
-
-ProgramRecord g_program;
-
-}  // namespace
-
-const ProgramRecord& Program() { return g_program; }
-void SetProgram(const ProgramRecord& record) { g_program = record; }
 
 std::string ProgramDirectory() {
     std::error_code ec;

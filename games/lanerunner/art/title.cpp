@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "resources/art/series_palette.h"
-#include "resources/lanerunner/lane_art.h"
+#include "games/lanerunner/art/lane_art.h"
 #include "tools/artgen/lettering.h"
 #include "tools/artgen/sheet.h"
 

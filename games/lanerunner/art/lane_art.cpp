@@ -1,4 +1,4 @@
-#include "resources/lanerunner/lane_art.h"
+#include "games/lanerunner/art/lane_art.h"
 
 #include <algorithm>
 #include <cmath>

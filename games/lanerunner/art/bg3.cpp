@@ -1,7 +1,7 @@
 // "bg3.bmp": the highest sky layer, 400 x 300, seen at the top of a jump:
 // deep blue with twinkling stars and a crescent moon.
 #include "resources/art/series_palette.h"
-#include "resources/lanerunner/lane_art.h"
+#include "games/lanerunner/art/lane_art.h"
 #include "tools/artgen/sheet.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // "parts1.bmp": the READY banner in (0,0)-(363,77) and GO below it in
 // (0,77)-(363,154), as big candy lettering with a soft ribbon behind.
 #include "resources/art/series_palette.h"
-#include "resources/lanerunner/lane_art.h"
+#include "games/lanerunner/art/lane_art.h"
 #include "tools/artgen/lettering.h"
 #include "tools/artgen/sheet.h"
 

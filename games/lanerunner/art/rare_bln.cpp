@@ -1,7 +1,7 @@
 // "rare_bln.bmp": four rare balloons in cells of 65 x 149: gold with a
 // star, violet stripes, pink with a star and silver stripes.
 #include "resources/art/series_palette.h"
-#include "resources/lanerunner/lane_art.h"
+#include "games/lanerunner/art/lane_art.h"
 #include "tools/artgen/sheet.h"
 
 namespace {

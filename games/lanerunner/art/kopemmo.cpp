@@ -2,7 +2,7 @@
 // x 4 marks (rows) of 56 x 107 cells: untouched, a throw on its way, hit,
 // rare hit. Each kind wears its own headgear so the kinds read apart.
 #include "resources/art/series_palette.h"
-#include "resources/lanerunner/lane_art.h"
+#include "games/lanerunner/art/lane_art.h"
 #include "tools/artgen/sheet.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // "bg2.bmp": the middle sky layer, 400 x 300, right above the lowest one:
 // the sky deepens upward and soft clouds drift in it, none cut by an edge.
 #include "resources/art/series_palette.h"
-#include "resources/lanerunner/lane_art.h"
+#include "games/lanerunner/art/lane_art.h"
 #include "tools/artgen/sheet.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "resources/art/series_palette.h"
-#include "resources/lanerunner/lane_art.h"
+#include "games/lanerunner/art/lane_art.h"
 #include "tools/artgen/sheet.h"
 
 namespace {
