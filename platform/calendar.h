@@ -15,6 +15,12 @@ struct LocalDateTime {
     int milliseconds = 0;
 };
 
+// The environment setting that stops the wall clock for whole-program
+// tests: seconds since 1970. While it holds a number, UnixTime returns it
+// and GetLocalTime returns that moment in the local time zone, so a game
+// seeded from the clock plays the same round in every run.
+inline constexpr char kWallClockSetting[] = "PENMO_WALL_CLOCK";
+
 LocalDateTime GetLocalTime();
 
 // Replaces the system calendar until reset with std::nullopt.

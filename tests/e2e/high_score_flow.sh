@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # The high-score flow of the real lanerunner program on its own virtual
-# display: rounds are played (the wheel throws at whatever comes) until one
-# scores; the name is typed and "ハイスコア" opens the table with the new
+# display: one round is played with the wall clock stopped, so the game is
+# seeded alike in every run; riding straight on with the pointer at the
+# field's middle, that round always reaches a jump pad and balloons, and the
+# wheel throws at whatever comes, so it scores however the throws are timed
+# (its score is handed over some 21 s of game time after the start). The
+# name is typed and "ハイスコア" opens the table with the new
 # row highlighted; Send hands its address to a recording stand-in for the
 # browser; after quitting, the stored record holds the entry and gives the
 # same address.
@@ -46,6 +50,8 @@ chmod +x "$out/bin/xdg-open"
 
 export HOME="$out/home" XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/runtime"
 export TMPDIR="$out/tmp" PATH="$out/bin:$PATH" BROWSER="$out/bin/xdg-open" ALSOFT_DRIVERS=null
+# 2026-06-15 12:00:41 UTC: a summer day (no snow), not the credits' date.
+export PENMO_WALL_CLOCK=1781524841 TZ=UTC
 
 # The program's window named exactly $1, if there is one. Names are
 # compared here: xdotool's name search misses the UTF-8 titles.
@@ -93,13 +99,18 @@ sleep 0.5
 # The start button looks disabled until the intro ends and between rounds.
 disabled="$(region_hash 20 20 $((start_x - 10)) $((start_y - 10)))"
 
+# A second start is allowed for a click that the intro swallowed; a round
+# that ends without a score shows the enabled button again and fails.
 entry=""
-deadline=$((SECONDS + 240))
+starts=0
+deadline=$((SECONDS + 75))
 while [ $SECONDS -lt $deadline ]; do
   entry="$(find_window "すごいハイスコア" || true)"
   [ -n "$entry" ] && break
   kill -0 "$pid" 2>/dev/null || fail "the program ended during play"
   if [ "$(region_hash 20 20 $((start_x - 10)) $((start_y - 10)))" != "$disabled" ]; then
+    [ "$starts" -lt 2 ] || fail "no round scored"
+    starts=$((starts + 1))
     xdotool mousemove "$start_x" "$start_y" click 1 mousemove "$view_x" "$view_y"
     sleep 1
   else

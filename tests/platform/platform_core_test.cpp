@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "platform/calendar.h"
@@ -37,6 +39,43 @@ TEST(CalendarTest, OverrideIsReturnedUntilReset) {
     EXPECT_EQ(platform::GetLocalTime().day, 16);
     platform::SetLocalTimeOverride(std::nullopt);
     EXPECT_GE(platform::GetLocalTime().year, 2024);
+}
+
+// The stopped wall clock of whole-program tests: a number stops both the
+// seconds and the calendar (read in the local zone, here UTC); anything
+// else leaves the system clock running.
+TEST(CalendarTest, WallClockSettingStopsSecondsAndCalendar) {
+    const char* oldTz = std::getenv("TZ");
+    const std::string savedTz = oldTz ? oldTz : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    setenv(platform::kWallClockSetting, "1781524841", 1);
+    EXPECT_EQ(platform::UnixTime(), 1781524841);
+    const platform::LocalDateTime d = platform::GetLocalTime();
+    EXPECT_EQ(d.year, 2026);
+    EXPECT_EQ(d.month, 6);
+    EXPECT_EQ(d.day, 15);
+    EXPECT_EQ(d.dayOfWeek, 1);
+    EXPECT_EQ(d.hour, 12);
+    EXPECT_EQ(d.minute, 0);
+    EXPECT_EQ(d.second, 41);
+    EXPECT_EQ(d.milliseconds, 0);
+    // A test's own override still wins.
+    platform::SetUnixTimeOverride(5);
+    EXPECT_EQ(platform::UnixTime(), 5);
+    platform::SetUnixTimeOverride(std::nullopt);
+
+    for (const char* ignored : {"", "soon", "12x", "-3", "99999999999999999999"}) {
+        setenv(platform::kWallClockSetting, ignored, 1);
+        EXPECT_GT(platform::UnixTime(), 1700000000) << "'" << ignored << "'";
+        EXPECT_GE(platform::GetLocalTime().year, 2024) << "'" << ignored << "'";
+    }
+    unsetenv(platform::kWallClockSetting);
+    if (oldTz)
+        setenv("TZ", savedTz.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST(TempDirTest, IsPrivateAndReusedAndRefusesForeignOrLinkedDirs) {
