@@ -1,6 +1,8 @@
 #include "platform/diagnostics.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace platform {
@@ -8,6 +10,11 @@ namespace {
 
 std::mutex g_mutex;
 std::function<void(std::string_view)> g_sink;
+
+bool DebugOutputAsked() {
+    const char* value = std::getenv(kDebugOutputSetting);
+    return value && *value && std::strcmp(value, "0") != 0;
+}
 
 }  // namespace
 
@@ -17,6 +24,7 @@ void DebugOutput(std::string_view text) {
         g_sink(text);
         return;
     }
+    if (!DebugOutputAsked()) return;
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/calendar.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/key_state.h"
 #include "platform/resources.h"
 #include "platform/temp_dir.h"
@@ -76,6 +77,35 @@ TEST(CalendarTest, WallClockSettingStopsSecondsAndCalendar) {
     else
         unsetenv("TZ");
     tzset();
+}
+
+// Diagnostic lines stay off the terminal unless the setting asks for them;
+// a sink (the headless runner's trace) gets them either way.
+TEST(DiagnosticsTest, StandardErrorOnlyWhenAskedSinkAlways) {
+    struct Case {
+        const char* setting;  // null: unset
+        bool shown;
+    };
+    for (const Case c : {Case{nullptr, false}, Case{"", false}, Case{"0", false}, Case{"1", true},
+                         Case{"yes", true}}) {
+        if (c.setting)
+            setenv(platform::kDebugOutputSetting, c.setting, 1);
+        else
+            unsetenv(platform::kDebugOutputSetting);
+        testing::internal::CaptureStderr();
+        platform::DebugOutput("dc 32bit\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.shown ? "dc 32bit\n" : "")
+            << (c.setting ? c.setting : "(unset)");
+
+        std::string sunk;
+        platform::SetDebugSink([&sunk](std::string_view t) { sunk.append(t); });
+        testing::internal::CaptureStderr();
+        platform::DebugOutput("Stop1\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        platform::SetDebugSink({});
+        EXPECT_EQ(sunk, "Stop1\n");
+    }
+    unsetenv(platform::kDebugOutputSetting);
 }
 
 TEST(TempDirTest, IsPrivateAndReusedAndRefusesForeignOrLinkedDirs) {
