@@ -37,6 +37,9 @@ function(penmo_embed_resources)
     COMMENT "Embedding resources of ${ARG_TARGET}"
     VERBATIM)
   target_sources(${ARG_TARGET} PRIVATE "${out}")
+  # The object includes the files' bytes with .incbin, which no compiler
+  # dependency scan sees.
+  set_source_files_properties("${out}" PROPERTIES OBJECT_DEPENDS "${deps}")
   list(REMOVE_DUPLICATES pack_targets)
   foreach(pack IN LISTS pack_targets)
     add_dependencies(${ARG_TARGET} ${pack})
