@@ -1,0 +1,115 @@
+// Falling grains and bonus items: each does its own catch and miss test
+// against the bowl line at y 180, and a caught bonus item rides in the bowl.
+#include <cmath>
+
+#include "games/graincatch/grain_game.h"
+#include "games/graincatch/grain_tasks.h"
+#include "runtime/random.h"
+#include "runtime/sound_table.h"
+
+namespace {
+
+const WzStateFunc kItemTable[] = {GrainItemFall, GrainItemHeld, wzTaskIdle, GrainItemFree,
+                                  wzTaskDeleteCurrent};
+
+constexpr int kStateHeld = 1;
+constexpr int kStateFree = 3;
+
+GrainItem* Item() { return static_cast<GrainItem*>(wzCurrentWork); }
+
+void Sway(GrainItem* item) {
+    const GrainGame& g = grainGame;
+    if (!g.swayMode) return;
+    item->swayPhase = static_cast<float>(item->swayPhase + 0.1 * g.speed);
+    item->x = static_cast<float>(item->x + std::sin(item->swayPhase) * g.speed * 4);
+}
+
+void StopMusic() {
+    wzSoundStop(grainAssets.sounds.bgm);
+    wzSoundStop(grainAssets.sounds.bgm2);
+}
+
+}  // namespace
+
+void SpawnGrainItem(float x, float y, int kind) {
+    auto* item =
+        static_cast<GrainItem*>(wzTaskCreate(kItemTable, kGrainTaskPriority, 1, sizeof(GrainItem)));
+    if (!item) return;
+    int left = 0, top = 194, right = 32, bottom = 226;
+    if (kind == 7) {
+        left = 192, top = 227, right = 223, bottom = 299;
+    } else if (kind > 0) {
+        left = 32 * kind - 32, top = 227, right = 32 * kind - 1, bottom = 251;
+    }
+    item->sprite = GrainMakeSprite(601, grainAssets.objects[kGrainHyouji], left, top, right, bottom,
+                                   GrainTrunc(x), GrainTrunc(y), true);
+    item->x = x;
+    item->y = y;
+    item->velocity = 0;
+    item->kind = kind;
+    item->heldTime = 0;
+    item->swayPhase = 0;
+    if (kind == 0) grainGame.grainCount += 1;
+}
+
+void GrainItemFall() {
+    GrainGame& g = grainGame;
+    GrainItem* item = Item();
+    if (g.waiting) {
+        *wzCurrentState = kStateFree;
+        return;
+    }
+    if (item->y > 180) {
+        StopMusic();
+        g.missed = 1;
+    }
+    if (item->y > 300) {
+        StopMusic();
+        g.missed = 1;
+        *wzCurrentState = kStateFree;
+        return;
+    }
+    if (!g.missed) {
+        const float d = std::fabs(g.playerX + 3 - item->x);
+        if (d < 30 && std::fabs(180 - item->y) <= 8 * g.speed) {
+            g.score += 1 - d / 30;
+            g.bowlPhase = static_cast<float>(g.bowlPhase + 0.3 * g.speed);
+            while (g.bowlPhase >= 2) g.bowlPhase -= 2;
+            *wzCurrentState = item->kind == 0 ? kStateFree : kStateHeld;
+            return;
+        }
+    }
+    if (item->kind == 0) {
+        item->velocity = static_cast<float>(item->velocity + 0.06 * g.speed);
+        item->y += item->velocity;
+        Sway(item);
+        const int j = GrainTrunc(item->y * 0.06666667);
+        const int x = GrainTrunc(item->x + wzRandom(-j, j));
+        const int y = GrainTrunc(item->y + wzRandom(-j, j));
+        GrainPlace(item->sprite, x, y);
+        GrainMoveSource(item->sprite, 33 * wzRandom(0, 3), 194);
+    } else {
+        item->y += 4 * g.speed;
+        Sway(item);
+        GrainPlace(item->sprite, GrainTrunc(item->x), GrainTrunc(item->y + 4));
+    }
+}
+
+void GrainItemHeld() {
+    const GrainGame& g = grainGame;
+    GrainItem* item = Item();
+    item->heldTime += g.speed;
+    if (g.waiting || item->heldTime > 15) {
+        *wzCurrentState = kStateFree;
+        return;
+    }
+    item->x = g.playerX + 7;
+    item->y = item->heldTime + (item->kind == 7 ? 148 : 160);
+    item->y += 4 * g.speed;
+    GrainPlace(item->sprite, GrainTrunc(item->x), GrainTrunc(item->y + 4));
+}
+
+void GrainItemFree() {
+    wzSpriteDelete(Item()->sprite);
+    ++*wzCurrentState;
+}

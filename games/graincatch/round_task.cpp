@@ -1,0 +1,212 @@
+// The grain-catch round task: reset, the wait for a start with its hidden
+// keys, READY and GO, and the lose sequence up to the score hand-over.
+// Play is its own file.
+#include <cstdio>
+
+#include "games/graincatch/grain_game.h"
+#include "games/graincatch/grain_tasks.h"
+#include "platform/key_state.h"
+#include "runtime/game_interfaces.h"
+#include "runtime/random.h"
+#include "runtime/sound_table.h"
+
+const WzStateFunc kGrainRoundTable[kGrainRoundStates] = {
+    GrainRoundInit,     GrainRoundWaitStart, GrainRoundReady,    GrainRoundPlay,
+    GrainRoundAfterMiss, IdleRoundState,     GrainRoundLoseWait, GrainRoundLoseHold,
+    GrainRoundHandOver, IdleRoundState,      IdleRoundState,     IdleRoundState,
+    IdleRoundState,     IdleRoundState,      IdleRoundState,     IdleRoundState,
+    IdleRoundState,     IdleRoundState,      IdleRoundState,     IdleRoundState,
+    IdleRoundState,     wzTaskDeleteCurrent,
+};
+
+namespace {
+
+GrainRoundWork* Work() { return static_cast<GrainRoundWork*>(wzCurrentWork); }
+
+void StopMusic() {
+    wzSoundStop(grainAssets.sounds.bgm);
+    wzSoundStop(grainAssets.sounds.bgm2);
+}
+
+}  // namespace
+
+bool GrainIdleTest() {
+    if (wzGetHost()->GetGameState() != Idle) return false;
+    StopMusic();
+    *wzCurrentState = 0;
+    return true;
+}
+
+void GrainBannerBox(int c) {
+    const float w = static_cast<float>(c) * 36.1f;
+    const float h = static_cast<float>(c) * 7.2f;
+    const int left = GrainTrunc(200.0f - w / 2);
+    const int top = GrainTrunc(150.0f - h / 2);
+    GrainStretch(grainScene.banner, left, top, GrainTrunc(left + w), GrainTrunc(top + h));
+}
+
+void GrainRoundInit() {
+    GrainGame& g = grainGame;
+    GrainScene& s = grainScene;
+    g.speed = 0.5f;
+    Work()->loseTimer = 0;
+    g.score = 0;
+
+    GrainMoveSource(s.title, 0, 0);
+    s.title->visible = 1;
+    s.banner->visible = 0;
+
+    g.playerX = 162;
+    g.walkPhase = 0;
+    g.bowlPhase = 0;
+    g.playerLook = 0;
+    if (wzChance(100) == 1) g.playerLook = wzRandom(1, 2);
+    GrainMoveSource(s.playerBody, 0, 121 * g.playerLook);
+    GrainPlace(s.playerBody, GrainTrunc(g.playerX + 31), 149);
+    GrainMoveSource(s.bowl, 212, 121 * g.playerLook);
+    GrainPlace(s.bowl, GrainTrunc(g.playerX), 186);
+
+    g.dropperX = 149;
+    g.dropperMoving = 0;
+    g.pourFrame = 0;
+    g.dropperLook = 0;
+    if (wzChance(100) == 1) g.dropperLook = wzRandom(1, 2);
+    GrainMoveSource(s.dropperBody, 0, 118 * g.dropperLook);
+    GrainPlace(s.dropperBody, GrainTrunc(g.dropperX + 29), 17);
+    GrainMoveSource(s.dropperPartA, 272, 118 * g.dropperLook + 20);
+    GrainPlace(s.dropperPartA, GrainTrunc(g.dropperX + 21), 58);
+    GrainMoveSource(s.dropperPartB, 272, 118 * g.dropperLook);
+    GrainPlace(s.dropperPartB, GrainTrunc(g.dropperX + 34), 55);
+
+    g.missed = 0;
+    g.waiting = 1;
+    g.swayMode = 0;
+    g.fastMode = 0;
+
+    g.scene = wzChance(100) == 1 ? wzRandom(1, 2) : 0;
+    static const GrainObject kBackgrounds[3] = {kGrainBg1, kGrainBg2, kGrainBg3};
+    s.background->object = grainAssets.objects[kBackgrounds[g.scene]];
+    GrainMoveSource(s.upperCatwalk, 0, 120 * g.scene);
+    GrainMoveSource(s.lowerCatwalk, 0, 120 * g.scene + 60);
+    GrainMoveSource(s.label, 112 * g.scene, 180);
+
+    g.restLeft = 0;
+    g.nextRestAt = 1000;
+    for (int32_t& shown : g.passerShown) shown = 0;
+    g.eggFalling = 0;
+    GrainPlace(s.egg, 235, -86);
+    s.egg->visible = 0;
+    g.grainCount = 0;
+    ++*wzCurrentState;
+}
+
+void GrainRoundWaitStart() {
+    GrainGame& g = grainGame;
+    const int32_t state = wzGetHost()->GetGameState();
+    wzRandom(0, 1);
+    if (state != Playing) return;
+
+    g.waiting = 0;
+    g.speed = 0.5f;
+    wzSoundKeepAlive();
+    grainScene.title->visible = 0;
+    wzSoundPlay(grainAssets.sounds.ready, 0);
+    GrainRoundWork* work = Work();
+    work->bannerCounter = 0;
+    work->spare[0] = work->spare[1] = 0;
+
+    if (platform::IsKeyDown(kGrainFastKey)) {
+        wzSoundPlay(grainAssets.sounds.bonus, 0);
+        g.fastMode = 1;
+        g.speed = 1.25f;
+    }
+    if (platform::IsKeyDown(kGrainSwayKey)) {
+        wzSoundPlay(grainAssets.sounds.bonus, 0);
+        g.swayMode = 1;
+    }
+    g.score = 0;
+    HoseCreate();
+    ++*wzCurrentState;
+}
+
+void GrainRoundReady() {
+    if (GrainIdleTest()) return;
+    GrainGame& g = grainGame;
+    WzSprite* banner = grainScene.banner;
+    GrainRoundWork* work = Work();
+
+    GrainMoveSource(banner, 0, 0);
+    const int c = work->bannerCounter;
+    if (c <= 10) {
+        GrainBannerBox(c);
+    } else {
+        GrainPlace(banner, 19, 114);
+    }
+    banner->visible = 1;
+    work->bannerCounter += 1;
+    if (work->bannerCounter <= 90) return;
+
+    work->bannerCounter = 30;
+    work->spare[0] = work->spare[1] = 0;
+    GrainMoveSource(banner, 0, 73);
+    wzSoundPlay(grainAssets.sounds.go, 0);
+    const bool hidden = g.swayMode || g.fastMode;
+    wzSoundPlay(hidden ? grainAssets.sounds.bgm2 : grainAssets.sounds.bgm, 1);
+    wzSoundSetFrequency(grainAssets.sounds.bgm, 22050);
+    g.score = 0;
+    ++*wzCurrentState;
+}
+
+void GrainRoundAfterMiss() {
+    if (GrainIdleTest()) return;
+    Work()->loseTimer = 0;
+    *wzCurrentState = 6;
+}
+
+void GrainRoundLoseWait() {
+    if (GrainIdleTest()) return;
+    GrainGame& g = grainGame;
+    GrainRoundWork* work = Work();
+    work->loseTimer += 1;
+    if (work->loseTimer <= 120) return;
+    wzSoundPlay(grainAssets.sounds.puu, 0);
+    work->loseTimer = 0;
+    // The lose pose: both pictures stretched to twice their width.
+    const int bodyX = GrainTrunc(g.playerX + 5);
+    GrainStretch(grainScene.playerBody, bodyX, 149, bodyX + 104, 149 + 120);
+    const int bowlX = GrainTrunc(g.playerX - 58);
+    GrainStretch(grainScene.bowl, bowlX, 186, bowlX + 116, 186 + 58);
+    ++*wzCurrentState;
+}
+
+void GrainRoundLoseHold() {
+    if (GrainIdleTest()) return;
+    GrainRoundWork* work = Work();
+    work->loseTimer += 1;
+    if (work->loseTimer <= 120) return;
+    work->loseTimer = 0;
+    ++*wzCurrentState;
+}
+
+void GrainRoundHandOver() {
+    const GrainGame& g = grainGame;
+    IMgHost* host = wzGetHost();
+    if (host->GetGameState() == Idle) {
+        StopMusic();
+    } else {
+        const int32_t v = GrainTrunc(g.score * 0.1);
+        if (v >= 1 && !g.fastMode && !g.swayMode) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%5d", static_cast<int>(v));
+            host->SubmitScore(text, v);
+        }
+        host->SetGameState(Idle);
+    }
+    *wzCurrentState = 0;
+}
+
+void IdleRoundState() {
+    if (wzGetHost()->GetGameState() != Idle) return;
+    wzSoundStop(grainAssets.sounds.bgm);
+    *wzCurrentState = 0;
+}
