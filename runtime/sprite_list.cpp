@@ -87,3 +87,29 @@ int32_t wzSpriteFree() {
     wzSpriteHead = nullptr;
     return 1;
 }
+
+void wzSpriteSetSource(WzSprite* s, int left, int top, int right, int bottom) {
+    s->srcLeft = left;
+    s->srcTop = top;
+    s->srcRight = right;
+    s->srcBottom = bottom;
+}
+
+void wzSpriteMoveSource(WzSprite* s, int left, int top) {
+    wzSpriteSetSource(s, left, top, left + (s->srcRight - s->srcLeft),
+                      top + (s->srcBottom - s->srcTop));
+}
+
+void wzSpritePlace(WzSprite* s, int x, int y) {
+    s->stretch = 0;
+    s->x = x;
+    s->y = y;
+}
+
+void wzSpriteStretch(WzSprite* s, int left, int top, int right, int bottom) {
+    s->stretch = 1;
+    s->x = left;
+    s->y = top;
+    s->x2 = right;
+    s->y2 = bottom;
+}

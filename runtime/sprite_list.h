@@ -32,3 +32,13 @@ int32_t wzSpriteDelete(WzSprite* sprite);
 int32_t wzSpriteDrawAll();
 // Frees every node, the head included.
 int32_t wzSpriteFree();
+
+// Small setters that every game and the intro use on a sprite.
+// Source rectangle (right and bottom exclusive).
+void wzSpriteSetSource(WzSprite* s, int left, int top, int right, int bottom);
+// Moves the source rectangle to a new top-left corner, keeping its size.
+void wzSpriteMoveSource(WzSprite* s, int left, int top);
+// Unstretched at (x, y).
+void wzSpritePlace(WzSprite* s, int x, int y);
+// Stretched into the box.
+void wzSpriteStretch(WzSprite* s, int left, int top, int right, int bottom);

@@ -50,20 +50,13 @@ void NextState() { ++*wzCurrentState; }
 WzSprite* MakeSprite(uint32_t key, int left, int top, int right, int bottom) {
     WzSprite* s = wzSpriteCreate(key);
     s->object = wzLogoResources.object;
-    s->srcLeft = left;
-    s->srcTop = top;
-    s->srcRight = right;
-    s->srcBottom = bottom;
+    wzSpriteSetSource(s, left, top, right, bottom);
     return s;
 }
 
 void ShowBox(WzSprite* s, int x, int y, int x2, int y2) {
     s->visible = 1;
-    s->stretch = 1;
-    s->x = x;
-    s->y = y;
-    s->x2 = x2;
-    s->y2 = y2;
+    wzSpriteStretch(s, x, y, x2, y2);
 }
 
 void HideBars() {

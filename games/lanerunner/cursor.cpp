@@ -19,15 +19,15 @@ void LaneCursorCreate() {
         wzTaskCreate(kCursorTable, kLaneCursorPriority, 1, sizeof(LaneCursor)));
     c->sprite = wzSpriteCreate(10002);
     c->sprite->object = laneWorld.objects[kLanePartsSheet];
-    LaneSetSource(c->sprite, 260, 35, 276, 51);
-    LanePlace(c->sprite, 0, 0);
+    wzSpriteSetSource(c->sprite, 260, 35, 276, 51);
+    wzSpritePlace(c->sprite, 0, 0);
     c->sprite->visible = 1;
 }
 
 void LaneCursorStep() {
     WzSprite* s = static_cast<LaneCursor*>(wzCurrentWork)->sprite;
     const bool held = wzInput.leftHeld || wzInput.rightHeld;
-    LaneSetSource(s, held ? 276 : 260, 35, held ? 292 : 276, 51);
+    wzSpriteSetSource(s, held ? 276 : 260, 35, held ? 292 : 276, 51);
     s->visible = wzCursorShown == 0 ? 1 : 0;
-    LanePlace(s, wzInput.mouseX, wzInput.mouseY);
+    wzSpritePlace(s, wzInput.mouseX, wzInput.mouseY);
 }

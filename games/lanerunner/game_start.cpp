@@ -17,8 +17,8 @@ WzSprite* CreateSprite(uint32_t key, int object, int left, int top, int right, i
                        int x, int y, bool visible) {
     WzSprite* s = wzSpriteCreate(key);
     s->object = object;
-    LaneSetSource(s, left, top, right, bottom);
-    LanePlace(s, x, y);
+    wzSpriteSetSource(s, left, top, right, bottom);
+    wzSpritePlace(s, x, y);
     s->visible = visible ? 1 : 0;
     return s;
 }

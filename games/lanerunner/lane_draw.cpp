@@ -19,33 +19,6 @@ int LaneTrunc(double v) {
 
 int LaneTrunc(float v) { return LaneTrunc(static_cast<double>(v)); }
 
-void LaneSetSource(WzSprite* s, int left, int top, int right, int bottom) {
-    s->srcLeft = left;
-    s->srcTop = top;
-    s->srcRight = right;
-    s->srcBottom = bottom;
-}
-
-void LaneMoveSource(WzSprite* s, int left, int top) {
-    const int w = s->srcRight - s->srcLeft;
-    const int h = s->srcBottom - s->srcTop;
-    LaneSetSource(s, left, top, left + w, top + h);
-}
-
-void LanePlace(WzSprite* s, int x, int y) {
-    s->stretch = 0;
-    s->x = x;
-    s->y = y;
-}
-
-void LaneStretch(WzSprite* s, int left, int top, int right, int bottom) {
-    s->stretch = 1;
-    s->x = left;
-    s->y = top;
-    s->x2 = right;
-    s->y2 = bottom;
-}
-
 uint32_t LaneDepthKey(float depth) {
     return static_cast<uint32_t>(LaneTrunc(6000.0f - 2.0f * depth));
 }

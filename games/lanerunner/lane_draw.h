@@ -1,5 +1,5 @@
 // Small drawing helpers shared by the lane-runner's tasks: truncation,
-// sprite placement and the road's projection.
+// depth keys and the road's projection.
 #pragma once
 #include <cstdint>
 
@@ -10,15 +10,6 @@
 // overflowing the conversion.
 int LaneTrunc(float v);
 int LaneTrunc(double v);
-
-// Source rectangle (right and bottom exclusive).
-void LaneSetSource(WzSprite* s, int left, int top, int right, int bottom);
-// Moves the source rectangle to a new top-left corner, keeping its size.
-void LaneMoveSource(WzSprite* s, int left, int top);
-// Unstretched at (x, y).
-void LanePlace(WzSprite* s, int x, int y);
-// Stretched into the box.
-void LaneStretch(WzSprite* s, int left, int top, int right, int bottom);
 
 // Key of an object on the road: nearer objects are drawn later.
 uint32_t LaneDepthKey(float depth);

@@ -29,8 +29,8 @@ void Spawn(const WzStateFunc* table, int srcLeft, int srcTop, float x, float hei
     p->phase = static_cast<float>(wzRandom(0, 638)) * 0.01f;
     p->sprite = wzSpriteCreate(1001);
     p->sprite->object = laneWorld.objects[kLanePartsSheet];
-    LaneSetSource(p->sprite, srcLeft, srcTop, srcLeft + 13, srcTop + 13);
-    LanePlace(p->sprite, 0, 0);
+    wzSpriteSetSource(p->sprite, srcLeft, srcTop, srcLeft + 13, srcTop + 13);
+    wzSpritePlace(p->sprite, 0, 0);
     p->sprite->visible = 1;
 }
 
@@ -47,13 +47,13 @@ void Advance(LaneParticle* p, bool newCell) {
         if (newCell) {
             const int a = wzRandom(0, 2);
             const int b = wzRandom(0, 3);
-            LaneMoveSource(p->sprite, 13 * a, 70 + 13 * b);
+            wzSpriteMoveSource(p->sprite, 13 * a, 70 + 13 * b);
         }
         if (L > 1.0f) L = 1.0f;
         const float s = 13.0f * L;
         const int left = LaneTrunc(px0 - s * 0.5f);
         const int top = LaneTrunc(py0 - s * 0.5f);
-        LaneStretch(p->sprite, left, top, LaneTrunc(left + s), LaneTrunc(top + s));
+        wzSpriteStretch(p->sprite, left, top, LaneTrunc(left + s), LaneTrunc(top + s));
         p->sprite->visible = 1;
     } else {
         p->sprite->visible = 0;

@@ -86,11 +86,11 @@ void StepSideways() {
 void StepVertical() {
     LaneWorld& w = laneWorld;
     if (w.verticalSpeed < 0 && w.height > kHoverHeight && w.hoverTimer > 0) {
-        LaneSetSource(w.indicatorSprite, 0, 135, 95, 148);
+        wzSpriteSetSource(w.indicatorSprite, 0, 135, 95, 148);
         w.hoverTimer -= w.speed;
         return;
     }
-    LaneSetSource(w.indicatorSprite, 0, 122, 95, 135);
+    wzSpriteSetSource(w.indicatorSprite, 0, 122, 95, 135);
     w.verticalSpeed -= kGravity;
     w.height += w.verticalSpeed;
     if (w.height < kLaneGround) {
@@ -161,7 +161,7 @@ bool StepItem(int i) {
     }
     if (item.state != 1) return false;
 
-    LaneMoveSource(sprite, 56 * item.kind, 107 * item.mark);
+    wzSpriteMoveSource(sprite, 56 * item.kind, 107 * item.mark);
     marker->visible = item.mark > 0 ? 1 : 0;
 
     item.depth -= w.speed;
@@ -182,13 +182,13 @@ bool StepItem(int i) {
     {
         const int left = LaneTrunc(px0 - 28.0f * L);
         const int top = LaneTrunc(py0 - 107.0f * L);
-        LaneStretch(sprite, left, top, LaneTrunc(left + 56.0f * L), LaneTrunc(top + 107.0f * L));
+        wzSpriteStretch(sprite, left, top, LaneTrunc(left + 56.0f * L), LaneTrunc(top + 107.0f * L));
         sprite->visible = 1;
     }
     {
         const int left = LaneTrunc(px0 - 29.5f * L);
         const int top = LaneTrunc(py0 - 107.0f * L - 23.0f * L);
-        LaneStretch(marker, left, top, LaneTrunc(left + 59.0f * L), LaneTrunc(top + 23.0f * L));
+        wzSpriteStretch(marker, left, top, LaneTrunc(left + 59.0f * L), LaneTrunc(top + 23.0f * L));
     }
 
     if (item.mark == 0 && w.ammo > 0) {

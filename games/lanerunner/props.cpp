@@ -76,8 +76,8 @@ void LanePropSpawn(int kind, float x, float height, float depth) {
     p->kind = kind;
     p->sprite = wzSpriteCreate(5001);
     p->sprite->object = laneWorld.objects[row.bitmap];
-    LaneSetSource(p->sprite, row.left, row.top, row.left + row.width, row.top + row.height);
-    LanePlace(p->sprite, 0, 0);
+    wzSpriteSetSource(p->sprite, row.left, row.top, row.left + row.width, row.top + row.height);
+    wzSpritePlace(p->sprite, 0, 0);
 }
 
 void LanePropStep() {
@@ -93,7 +93,7 @@ void LanePropStep() {
         const float H = static_cast<float>(row.height) * L;
         const int left = LaneTrunc(px0 - W * 0.5f);
         const int top = LaneTrunc(py0 - H);
-        LaneStretch(p->sprite, left, top, LaneTrunc(left + W), LaneTrunc(top + H));
+        wzSpriteStretch(p->sprite, left, top, LaneTrunc(left + W), LaneTrunc(top + H));
         p->sprite->visible = 1;
     } else {
         p->sprite->visible = 0;

@@ -41,19 +41,19 @@ using Origin = const int (&)[2];
 void Pose(LaneRider* r, Origin (*pick)(const PartLayout&)) {
     for (int i = 0; i < kParts; ++i) {
         Origin o = pick(kPartLayout[i]);
-        LaneMoveSource(r->parts[i], o[0], o[1]);
+        wzSpriteMoveSource(r->parts[i], o[0], o[1]);
     }
 }
 
 // Parts 0 and 1 at their own heights, the lower parts moved against the
 // body's bob.
 void Place(LaneRider* r, int y0, int y1, float bob) {
-    LanePlace(r->parts[0], kRiderX, y0);
-    LanePlace(r->parts[1], kRiderX, y1);
-    LanePlace(r->parts[2], kRiderX, LaneTrunc(223.0f - bob));
-    LanePlace(r->parts[3], kRiderX, LaneTrunc(181.0f - bob));
-    LanePlace(r->parts[4], kRiderX, LaneTrunc(154.0f - bob));
-    LanePlace(r->parts[5], kRiderX, LaneTrunc(248.0f - bob));
+    wzSpritePlace(r->parts[0], kRiderX, y0);
+    wzSpritePlace(r->parts[1], kRiderX, y1);
+    wzSpritePlace(r->parts[2], kRiderX, LaneTrunc(223.0f - bob));
+    wzSpritePlace(r->parts[3], kRiderX, LaneTrunc(181.0f - bob));
+    wzSpritePlace(r->parts[4], kRiderX, LaneTrunc(154.0f - bob));
+    wzSpritePlace(r->parts[5], kRiderX, LaneTrunc(248.0f - bob));
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ void LaneRiderCreate() {
         const PartLayout& p = kPartLayout[i];
         WzSprite* s = wzSpriteCreate(p.key);
         s->object = laneWorld.objects[kLaneRiderSheet];
-        LaneSetSource(s, p.ground[0], p.ground[1], p.ground[0] + p.width, p.ground[1] + p.height);
-        LanePlace(s, kRiderX, p.baseY);
+        wzSpriteSetSource(s, p.ground[0], p.ground[1], p.ground[0] + p.width, p.ground[1] + p.height);
+        wzSpritePlace(s, kRiderX, p.baseY);
         s->visible = 1;
         r->parts[i] = s;
     }
@@ -92,7 +92,7 @@ void LaneRiderStep() {
         if (w.losePose) {
             WzSprite* body = r->parts[4];
             const int top = body->y;
-            LaneStretch(body, 22, top, 22 + 368, top + 150);
+            wzSpriteStretch(body, 22, top, 22 + 368, top + 150);
         }
         return;
     }

@@ -46,7 +46,7 @@ void LaneBannerStretch(int c) {
     const float h = static_cast<float>(c) * 7.7f;
     const int left = LaneTrunc(200.0f - w * 0.5f);
     const int top = LaneTrunc(150.0f - h * 0.5f);
-    LaneStretch(laneWorld.bannerSprite, left, top, LaneTrunc(left + w), LaneTrunc(top + h));
+    wzSpriteStretch(laneWorld.bannerSprite, left, top, LaneTrunc(left + w), LaneTrunc(top + h));
 }
 
 bool LaneRoundIdleCheck() {
@@ -126,10 +126,10 @@ void LaneStepCountdown() {
     LaneRoundWork* work = Work();
     WzSprite* banner = w.bannerSprite;
 
-    LaneMoveSource(banner, 0, 0);
+    wzSpriteMoveSource(banner, 0, 0);
     const int c = work->bannerSteps;
     if (c > 10) {
-        LanePlace(banner, 18, 111);
+        wzSpritePlace(banner, 18, 111);
     } else {
         LaneBannerStretch(c);
     }
@@ -139,7 +139,7 @@ void LaneStepCountdown() {
     if (work->bannerSteps > 90) {
         work->bannerSteps = 30;
         work->holdSteps = 0;
-        LaneMoveSource(banner, 0, 77);
+        wzSpriteMoveSource(banner, 0, 77);
         wzSoundPlay(w.sounds.go, 0);
         wzSoundPlay(w.sounds.bgm, 1);
         ++*wzCurrentState;
@@ -160,7 +160,7 @@ void LaneStepCrash() {
     for (int i = 0; i < kLaneItemSlots; ++i) {
         const LaneItem& item = w.items[i];
         if (item.state == 1) {
-            LaneMoveSource(w.itemSprites[i], 56 * item.kind, 107 * item.mark);
+            wzSpriteMoveSource(w.itemSprites[i], 56 * item.kind, 107 * item.mark);
         } else if (item.state == 0) {
             w.itemSprites[i]->visible = 0;
         }

@@ -27,8 +27,8 @@ constexpr uint32_t kHudKey = 9501;
 WzSprite* CreatePiece(int left, int top, int width, int height, int x, int y, bool visible) {
     WzSprite* s = wzSpriteCreate(kHudKey);
     s->object = laneWorld.objects[kLanePartsSheet];
-    LaneSetSource(s, left, top, left + width, top + height);
-    LanePlace(s, x, y);
+    wzSpriteSetSource(s, left, top, left + width, top + height);
+    wzSpritePlace(s, x, y);
     s->visible = visible ? 1 : 0;
     return s;
 }
@@ -45,7 +45,7 @@ void ShowNumber(WzSprite* const* sprites, int count, const char* text, int cellW
     bool seen = false;
     for (int i = 0; i < count; ++i) {
         const int d = text[i] - '0';
-        LaneMoveSource(sprites[i], cellWidth * d, row);
+        wzSpriteMoveSource(sprites[i], cellWidth * d, row);
         seen = seen || d != 0;
         sprites[i]->visible = (seen || i == count - 1) ? 1 : 0;
     }
@@ -65,19 +65,19 @@ void StepCombo(LaneScoreboard* b) {
         b->slide += 16;
         if (b->slide > 4) b->slide = 4;
         Digits(text, "%02ld", w.combo);
-        for (int i = 0; i < 2; ++i) LanePlace(b->combo[i], LaneTrunc(19.0f * i + b->slide), 273);
+        for (int i = 0; i < 2; ++i) wzSpritePlace(b->combo[i], LaneTrunc(19.0f * i + b->slide), 273);
         ShowNumber(b->combo, 2, text, 19, 219);
         b->comboLabel->visible = 0;
         b->lastCombo = w.combo;
         b->blink = 90;
-        LaneMoveSource(b->comboLabel, wzChance(30) ? 249 : 190, 219);
+        wzSpriteMoveSource(b->comboLabel, wzChance(30) ? 249 : 190, 219);
         return;
     }
     if (b->blink > 0) {
         b->blink -= 1;
         if (LaneTrunc(b->blink) % 20 > 10) {
             Digits(text, "%02ld", b->lastCombo);
-            for (int i = 0; i < 2; ++i) LanePlace(b->combo[i], 4 + 19 * i, 273);
+            for (int i = 0; i < 2; ++i) wzSpritePlace(b->combo[i], 4 + 19 * i, 273);
             ShowNumber(b->combo, 2, text, 19, 219);
             b->comboLabel->visible = 1;
         } else {
@@ -120,7 +120,7 @@ void LaneScoreboardStep() {
     ShowNumber(b->score, 5, text, 26, 35);
     Digits(text, "%02ld", laneWorld.ammo);
     for (int i = 0; i < 2; ++i) {
-        LaneMoveSource(b->ammo[i], 26 * (text[i] - '0'), 0);
+        wzSpriteMoveSource(b->ammo[i], 26 * (text[i] - '0'), 0);
         b->ammo[i]->visible = 1;
     }
     StepCombo(b);

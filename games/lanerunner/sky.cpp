@@ -19,8 +19,8 @@ const WzStateFunc kSkyTable[] = {LaneSkyStep, wzTaskDeleteCurrent};
 WzSprite* CreateLayer(int object, int y) {
     WzSprite* s = wzSpriteCreate(1);
     s->object = object;
-    LaneSetSource(s, 0, 0, 400, 300);
-    LanePlace(s, 0, y);
+    wzSpriteSetSource(s, 0, 0, 400, 300);
+    wzSpritePlace(s, 0, y);
     s->visible = 1;
     return s;
 }
@@ -36,8 +36,8 @@ void LaneSkyCreate() {
     sky->low = CreateLayer(w.objects[kLaneSkyLow], 0);
     sky->flyer = wzSpriteCreate(2);
     sky->flyer->object = w.objects[kLanePartsSheet];
-    LaneSetSource(sky->flyer, 39, 70, 133, 114);
-    LanePlace(sky->flyer, 400, -744);
+    wzSpriteSetSource(sky->flyer, 39, 70, 133, 114);
+    wzSpritePlace(sky->flyer, 400, -744);
     w.flyerActive = 0;
 }
 
@@ -54,9 +54,9 @@ void LaneSkyStep() {
     }
 
     const float off = (w.height - kLaneGround) * 1.3f;
-    LanePlace(sky->high, 0, LaneTrunc(-600.0f + off));
-    LanePlace(sky->middle, 0, LaneTrunc(-300.0f + off));
-    LanePlace(sky->low, 0, LaneTrunc(0.0f + off));
+    wzSpritePlace(sky->high, 0, LaneTrunc(-600.0f + off));
+    wzSpritePlace(sky->middle, 0, LaneTrunc(-300.0f + off));
+    wzSpritePlace(sky->low, 0, LaneTrunc(0.0f + off));
 
     if (wzChance(20000) && !w.flyerActive) {
         w.flyerX = 400;
@@ -64,7 +64,7 @@ void LaneSkyStep() {
         w.flyerActive = 1;
     }
     if (w.flyerActive) {
-        LanePlace(sky->flyer, LaneTrunc(w.flyerX), LaneTrunc(w.flyerY + off - 744.0f));
+        wzSpritePlace(sky->flyer, LaneTrunc(w.flyerX), LaneTrunc(w.flyerY + off - 744.0f));
         sky->flyer->visible = 1;
         w.flyerX -= 8;
         w.flyerY += 4;

@@ -49,8 +49,8 @@ void LaneTossSpawn(int itemSlot) {
     t->divisor = 8.0f;
     t->sprite = wzSpriteCreate(8001);
     t->sprite->object = w.objects[kLanePartsSheet];
-    LaneSetSource(t->sprite, 0, 148, 51, 176);
-    LanePlace(t->sprite, 0, 0);
+    wzSpriteSetSource(t->sprite, 0, 148, 51, 176);
+    wzSpritePlace(t->sprite, 0, 0);
 }
 
 void LaneTossStep() {
@@ -77,7 +77,7 @@ void LaneTossStep() {
     if (LaneProjectScaled(t->x, t->height, t->depth, 1.0f, &px0, &py0, &L)) {
         const int left = LaneTrunc(px0 - 25.5f * L);
         const int top = LaneTrunc(py0 - 35.0f * L);
-        LaneStretch(t->sprite, left, top, LaneTrunc(left + 51.0f * L), LaneTrunc(top + 35.0f * L));
+        wzSpriteStretch(t->sprite, left, top, LaneTrunc(left + 51.0f * L), LaneTrunc(top + 35.0f * L));
         t->sprite->visible = 1;
     } else {
         t->sprite->visible = 0;
