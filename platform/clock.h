@@ -4,9 +4,10 @@
 
 namespace platform {
 
-// Monotonic milliseconds, wrapping at 2^32 (stands in for timeGetTime).
+// Milliseconds since the system started, wrapping at 2^32 (stands in for
+// timeGetTime).
 uint32_t TimeGetTime();
-// Monotonic milliseconds since start-up (stands in for GetTickCount).
+// The same count (stands in for GetTickCount): the first-run stamp keeps it.
 uint32_t GetTickCount();
 
 // A clock that only moves when told to. While one is installed both

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -28,6 +29,24 @@ TEST(ClockTest, ManualClockReplacesBothClocksUntilRemoved) {
     platform::SetManualClock(nullptr);
     const uint32_t a = platform::TimeGetTime();
     EXPECT_GE(platform::TimeGetTime(), a);
+}
+
+// Without a manual clock the count is the system's: the milliseconds
+// since boot (what /proc/uptime says, modulo 2^32), not the time since
+// this process first asked.
+TEST(ClockTest, SystemClockCountsFromTheSystemStart) {
+    std::FILE* f = std::fopen("/proc/uptime", "r");
+    if (!f) GTEST_SKIP() << "no /proc/uptime";
+    double uptime = 0;
+    const bool read = std::fscanf(f, "%lf", &uptime) == 1;
+    std::fclose(f);
+    ASSERT_TRUE(read);
+    const auto expected = static_cast<uint32_t>(static_cast<uint64_t>(uptime * 1000.0));
+    const uint32_t tick = platform::GetTickCount();
+    // Both read the same boot clock a moment apart; the slack only covers
+    // the rounding of /proc/uptime and a descheduled test.
+    EXPECT_LT(static_cast<uint32_t>(tick - expected), 60000u) << tick << " vs " << expected;
+    EXPECT_LT(static_cast<uint32_t>(platform::TimeGetTime() - tick), 60000u);
 }
 
 TEST(CalendarTest, OverrideIsReturnedUntilReset) {
