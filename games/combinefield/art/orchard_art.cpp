@@ -1,0 +1,346 @@
+#include "games/combinefield/art/orchard_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "resources/art/series_palette.h"
+#include "tools/artgen/lettering.h"
+
+namespace orchardart {
+
+using namespace artgen;
+
+namespace {
+
+const Rgb kBeak{255, 164, 48};
+const Rgb kEyeDark{44, 32, 64};
+const Rgb kCheek{255, 150, 170};
+
+void DrawEyes(Canvas& c, const Figure& f, Vec2 centre, float r) {
+    const float ex = r * 0.36f, ey = centre.y - r * 0.08f;
+    const float er = std::max(1.5f, r * 0.13f);
+    const Vec2 left{centre.x - ex, ey}, right{centre.x + ex, ey};
+    switch (f.face) {
+    case Face::Calm:
+        for (Vec2 e : {left, right}) {
+            Fill(c, Ellipse(e, er, er * 1.25f), kEyeDark);
+            Fill(c, Circle({e.x - er * 0.35f, e.y - er * 0.45f}, std::max(0.7f, er * 0.4f)),
+                 series::kSnowWhite);
+        }
+        break;
+    case Face::Alarmed:
+        for (Vec2 e : {left, right}) {
+            Fill(c, Circle(e, er * 1.7f), kEyeDark);
+            Fill(c, Circle(e, er * 1.25f), series::kSnowWhite);
+            Fill(c, Circle(e, er * 0.6f), kEyeDark);
+        }
+        break;
+    case Face::Dizzy:
+        for (Vec2 e : {left, right}) {
+            const float s = er * 1.2f, w = std::max(0.8f, r * 0.05f);
+            Fill(c, Capsule({e.x - s, e.y - s}, {e.x + s, e.y + s}, w), kEyeDark);
+            Fill(c, Capsule({e.x - s, e.y + s}, {e.x + s, e.y - s}, w), kEyeDark);
+        }
+        break;
+    case Face::Starry:
+        for (Vec2 e : {left, right}) {
+            const float s = er * 1.3f, w = std::max(0.8f, r * 0.05f);
+            Fill(c, Stroke({{e.x - s, e.y + s * 0.3f}, {e.x, e.y - s * 0.6f}, {e.x + s, e.y + s * 0.3f}}, w),
+                 kEyeDark);
+        }
+        break;
+    }
+    if (f.face != Face::Dizzy) {
+        for (float side : {-1.0f, 1.0f}) {
+            Fill(c, Ellipse({centre.x + side * r * 0.6f, centre.y + r * 0.22f}, r * 0.14f, r * 0.08f),
+                 kCheek);
+        }
+    }
+}
+
+void DrawMouth(Canvas& c, const Figure& f, Vec2 centre, float r) {
+    const float my = centre.y + r * 0.22f;
+    const Ramp beak = MakeRamp(kBeak);
+    if (f.face == Face::Alarmed) {
+        Fill(c, Ellipse({centre.x, my + r * 0.06f}, r * 0.14f, r * 0.17f), kEyeDark);
+        Fill(c, Ellipse({centre.x, my + r * 0.14f}, r * 0.08f, r * 0.07f), kCheek);
+        return;
+    }
+    if (f.beak) {
+        const Shape b = Polygon({{centre.x - r * 0.17f, my - r * 0.06f},
+                                 {centre.x + r * 0.17f, my - r * 0.06f},
+                                 {centre.x, my + r * 0.16f}});
+        Draw(c, Offset(b, std::max(0.5f, r * 0.03f)), {beak, Shading::Flat, 0, 1});
+    } else {
+        Fill(c, Stroke({{centre.x - r * 0.12f, my}, {centre.x, my + r * 0.08f}, {centre.x + r * 0.12f, my}},
+                       std::max(0.7f, r * 0.04f)),
+             kEyeDark);
+    }
+}
+
+}  // namespace
+
+Shape Star(Vec2 centre, float outer, float inner, float degrees) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = (degrees + i * 36.0f) * 3.14159265f / 180.0f;
+        const float rr = i % 2 == 0 ? outer : inner;
+        points.push_back({centre.x + rr * std::cos(a), centre.y + rr * std::sin(a)});
+    }
+    return Polygon(points);
+}
+
+void DrawFigure(Canvas& c, const Figure& f) {
+    const float r = f.head;
+    const Ramp body = MakeRamp(f.body);
+    const Ramp belly{{series::kSnowWhite, {236, 238, 248}, {206, 212, 234}, {176, 184, 220}},
+                     body.outline};
+    const Ramp feet = MakeRamp(kBeak);
+    const float outline = r > 14 ? 2.0f : 1.0f;
+    const Vec2 pivot = f.foot;
+    auto T = [&](const Shape& s) { return f.lean == 0 ? s : Transform(s, pivot, 1, f.lean); };
+
+    const Vec2 bodyC{f.foot.x, f.foot.y - r * 0.62f};
+    const Vec2 headC{f.foot.x, f.foot.y - r * 1.55f};
+    const Shape footL = T(Ellipse({f.foot.x - r * 0.38f, f.foot.y - r * 0.13f}, r * 0.3f, r * 0.14f));
+    const Shape footR = T(Ellipse({f.foot.x + r * 0.38f, f.foot.y - r * 0.13f}, r * 0.3f, r * 0.14f));
+    const Shape armL = T(Ellipse({f.foot.x - r * 0.78f, bodyC.y - r * 0.05f}, r * 0.2f, r * 0.34f));
+    const Shape armR = T(Ellipse({f.foot.x + r * 0.78f, bodyC.y - r * 0.05f}, r * 0.2f, r * 0.34f));
+    const Shape trunk = T(Ellipse(bodyC, r * 0.72f, r * 0.55f));
+    const Shape head = T(Circle(headC, r));
+
+    Draw(c, Union(footL, footR), {feet, Shading::Pillow, r * 0.12f, outline});
+    Draw(c, Union(armL, armR), {body, Shading::Pillow, r * 0.15f, outline});
+    Draw(c, trunk, {body, Shading::Pillow, r * 0.25f, outline});
+    Draw(c, T(Ellipse({bodyC.x, bodyC.y + r * 0.05f}, r * 0.45f, r * 0.4f)),
+         {belly, Shading::Flat, 0, 0});
+    Draw(c, head, {body, Shading::Pillow, r * 0.35f, outline});
+    // A pale face patch, like the mascot's.
+    Draw(c, T(Ellipse({headC.x, headC.y + r * 0.18f}, r * 0.74f, r * 0.56f)),
+         {belly, Shading::Pillow, r * 0.12f, 0});
+
+    Canvas face(c.Width(), c.Height());
+    DrawEyes(face, f, headC, r);
+    DrawMouth(face, f, headC, r);
+    // Face details follow the lean by drawing them on a copy, then turning.
+    for (int y = 0; y < c.Height(); ++y) {
+        for (int x = 0; x < c.Width(); ++x) {
+            float sx = x + 0.5f, sy = y + 0.5f;
+            if (f.lean != 0) {
+                const float a = -f.lean * 3.14159265f / 180.0f;
+                const float dx = sx - pivot.x, dy = sy - pivot.y;
+                sx = pivot.x + dx * std::cos(a) - dy * std::sin(a);
+                sy = pivot.y + dx * std::sin(a) + dy * std::cos(a);
+            }
+            const int ix = static_cast<int>(std::floor(sx)), iy = static_cast<int>(std::floor(sy));
+            if (face.Inside(ix, iy) && face.At(ix, iy).opaque) c.Set(x, y, face.At(ix, iy).colour);
+        }
+    }
+    if (f.face == Face::Starry) {
+        Draw(c, Star({headC.x + r * 0.95f, headC.y - r * 0.9f}, r * 0.42f, r * 0.2f),
+             {MakeRamp(series::kSunYellow), Shading::Pillow, r * 0.1f, 1});
+    }
+}
+
+void DrawFish(Canvas& c, float left, float top, float right, float bottom, Rgb colour) {
+    const float w = right - left, h = bottom - top;
+    const Ramp ramp = MakeRamp(colour);
+    const Vec2 centre{left + w * 0.56f, top + h * 0.5f};
+    const Shape body = Ellipse(centre, w * 0.36f, h * 0.36f);
+    const Shape tail = Offset(Polygon({{left + w * 0.26f, centre.y},
+                                       {left + w * 0.06f, top + h * 0.16f},
+                                       {left + w * 0.06f, bottom - h * 0.16f}}),
+                              1);
+    Draw(c, Union(body, tail), {ramp, Shading::Pillow, h * 0.2f, 1});
+    Fill(c, Capsule({centre.x - w * 0.06f, centre.y + h * 0.12f}, {centre.x + w * 0.22f, centre.y + h * 0.1f},
+                    h * 0.05f),
+         ramp.tones[0]);
+    const Vec2 eye{left + w * 0.76f, centre.y - h * 0.08f};
+    Fill(c, Circle(eye, std::max(1.2f, h * 0.08f)), kEyeDark);
+    Fill(c, Circle({eye.x - 0.4f, eye.y - 0.5f}, 0.6f), series::kSnowWhite);
+}
+
+void DrawBalloon(Canvas& c, float left, float top, float width, float height, Rgb colour,
+                 int pattern) {
+    const float cx = left + width / 2;
+    const float rx = width * 0.44f, ry = height * 0.3f;
+    const Vec2 centre{cx, top + ry + 2};
+    const Ramp ramp = MakeRamp(colour);
+    const Shape envelope = Union(Ellipse(centre, rx, ry),
+                                 Polygon({{cx - rx * 0.5f, centre.y + ry * 0.7f},
+                                          {cx + rx * 0.5f, centre.y + ry * 0.7f},
+                                          {cx, centre.y + ry + 6}}));
+    const float knotY = centre.y + ry + 5;
+    // The string waves down to the bottom of the cell.
+    std::vector<Vec2> string;
+    for (float y = knotY; y <= top + height - 1.5f; y += 3) {
+        string.push_back({cx + 3.0f * std::sin((y - knotY) * 0.18f), y});
+    }
+    Fill(c, Stroke(string, 0.8f), {120, 104, 128});
+    Draw(c, Polygon({{cx - 3, knotY + 3}, {cx + 3, knotY + 3}, {cx, knotY - 1}}),
+         {ramp, Shading::Flat, 0, 1});
+    Draw(c, envelope, {ramp, Shading::Pillow, rx * 0.45f, 2});
+    const Shape inside = Offset(envelope, -2);
+    if (pattern == 1) {
+        Fill(c, Intersect(inside, Ellipse(centre, rx * 0.34f, ry * 1.2f)),
+             Mix(ramp.tones[1], series::kSnowWhite, 0.55f));
+    } else if (pattern == 2) {
+        Draw(c, Star(centre, rx * 0.5f, rx * 0.22f),
+             {MakeRamp(series::kSunYellow), Shading::Pillow, 3, 1});
+    } else if (pattern == 3) {
+        for (int i = -2; i <= 2; ++i) {
+            Fill(c, Intersect(inside, RoundedRect(left, centre.y + i * ry * 0.36f - ry * 0.09f, left + width,
+                                                  centre.y + i * ry * 0.36f + ry * 0.09f, 0)),
+                 Mix(ramp.tones[1], series::kSnowWhite, 0.6f));
+        }
+    }
+    Fill(c, Ellipse({cx - rx * 0.45f, centre.y - ry * 0.45f}, rx * 0.16f, ry * 0.22f),
+         Mix(ramp.tones[0], series::kSnowWhite, 0.6f));
+}
+
+Rgb SkyAt(float t) {
+    // Pale near the horizon, deepening toward space-blue at the top.
+    static const Rgb kBands[] = {
+        {214, 238, 252}, {190, 226, 250}, {164, 212, 246}, {138, 196, 242}, {112, 180, 238},
+        {90, 162, 232},  {72, 144, 226},  {58, 126, 218},  {48, 108, 206},  {42, 92, 190},
+        {38, 78, 172},   {36, 66, 152},   {34, 56, 134},   {32, 48, 118},
+    };
+    constexpr int n = sizeof kBands / sizeof kBands[0];
+    const int i = std::clamp(static_cast<int>(t * n), 0, n - 1);
+    return kBands[i];
+}
+
+void FillSky(Canvas& c, int top, int bottom, float tTop, float tBottom) {
+    for (int y = top; y < bottom; ++y) {
+        const float t = tTop + (tBottom - tTop) * (y + 0.5f - top) / float(bottom - top);
+        const Rgb colour = SkyAt(t);
+        for (int x = 0; x < c.Width(); ++x) c.Set(x, y, colour);
+    }
+}
+
+void DefineJapaneseGlyphs() {
+    // Katakana and hiragana as rounded strokes on the lettering's grid.
+    DefineGlyph(U'ペ', 8, "M0,6.6 L2.8,3 L8,8.6 M6.2,0.2 A6.9,1.2,0.9,0.9,0,360");
+    DefineGlyph(U'ン', 7, "M0.6,1.4 L2.4,2.8 M0.4,9.4 A0.4,0,7,9.4,90,20");
+    DefineGlyph(U'モ', 7, "M0.6,0.8 L6.4,0.8 M0,4.2 L7,4.2 M3.2,0.8 L3.2,7.6 A6.2,7.6,3,2,180,120");
+    DefineGlyph(U'の', 8, "M4,1.2 A4,5.4,3.8,4.2,-90,200 M4,1.2 A1.8,5,2.2,4.2,-40,100");
+    DefineGlyph(U'キ', 7, "M0.6,3 L6.4,2.2 M0,6 L7,5 M3,0 L4.2,10");
+    DefineGlyph(U'ャ', 6, "M0,5.2 L6,4.4 L4.6,6.6 M2.2,3.4 L3.4,10");
+    DefineGlyph(U'ッ', 7, "M0.4,4.6 L1.4,6.4 M2.8,4 L3.6,5.8 M6.6,4 A0,4,6.6,5.8,0,80");
+    DefineGlyph(U'チ', 7, "M5.6,0.4 L1.2,1.8 M0,4.8 L7,4.8 M3.6,1.4 L3.6,6 A0.6,6,3,3.6,0,70");
+    DefineGlyph(U'ク', 7, "M3,0 L0,4 M2.4,1.8 L6.6,1.8 A0.6,1.8,6,8,0,70");
+    DefineGlyph(U'リ', 5, "M0.6,0.6 L0.6,5.6 M4.6,0 L4.6,5 A0.6,5,4,5,0,75");
+    DefineGlyph(U'で', 8, "M0.4,1.4 L7,0.6 A7,6.2,4.4,4.8,-160,-270 M6.2,3.6 L6.6,4.8 M7.6,3 L8,4.2");
+    DefineGlyph(U'ス', 7, "M0.6,1 L6,1 A0,1,6,9,0,75 M3.6,5.8 L7,9.6");
+    DefineGlyph(U'タ', 7, "M3,0 L0,4 M2.4,1.8 L6.6,1.8 A0.6,1.8,6,8,0,70 M1.6,4.8 L5,6.8");
+    DefineGlyph(U'ー', 7, "M0,5 L7,5");
+    DefineGlyph(U'ト', 4, "M0.8,0 L0.8,10 M0.8,4.2 L4,6");
+    DefineGlyph(U'オ', 8, "M0,3 L8,3 M5.2,0 L5.2,9.4 L3.8,8.8 M4.8,3.6 L0.4,8.4");
+    DefineGlyph(U'ド', 6.6f, "M0.8,0 L0.8,10 M0.8,4.2 L4,6 M4.2,0.4 L4.8,1.8 M5.8,0 L6.6,1.4");
+    // Lower-case letters of the score unit.
+    DefineGlyph(U'h', 5.2f, "M0,0 L0,10 M0,6.6 A2.6,6.6,2.6,2.3,180,360 L5.2,10");
+    DefineGlyph(U'a', 5.4f, "M5.2,10 L5.2,7 A2.6,7,2.6,3,0,-360");
+}
+
+void InCell(Canvas& c, int left, int top, int width, int height,
+            const std::function<void(Canvas&)>& draw) {
+    Canvas scratch(c.Width(), c.Height());
+    draw(scratch);
+    for (int y = std::max(top, 0); y < std::min(top + height, c.Height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(left + width, c.Width()); ++x)
+            if (scratch.At(x, y).opaque) c.Set(x, y, scratch.At(x, y).colour);
+}
+
+void CellText(Canvas& c, const char* text, int left, int top, int width, int height,
+              float textHeight, Rgb colour, float outline) {
+    const TextStyle style{textHeight, 0.28f, textHeight / 12};
+    const float w = TextWidth(text, style);
+    const Vec2 origin{left + (width - w) / 2, top + (height - textHeight) / 2};
+    const Ramp ramp = MakeRamp(colour);
+    InCell(c, left, top, width, height, [&](Canvas& s) {
+        Draw(s, TextShape(text, origin, style), {ramp, Shading::Pillow, textHeight / 7, outline});
+    });
+}
+
+void DrawLettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb colour,
+                   float outline, float extrude) {
+    const Ramp ramp = MakeRamp(colour);
+    const TextStyle style{height, 0.26f, height / 10};
+    const Shape face = TextShape(text, origin, style);
+    std::vector<Shape> side;
+    for (float d = 1; d <= extrude; d += 1) side.push_back(Translate(face, {d, d}));
+    const Shape raised = side.empty() ? face : Union(side);
+    Outline(c, Union(face, raised), outline, ramp.outline);
+    Fill(c, raised, ramp.tones[3]);
+    Draw(c, face, {ramp, Shading::Pillow, height / 8, 0});
+    const Shape gloss = Intersect(Offset(face, -height * 0.06f),
+                                  RoundedRect(origin.x - 4, origin.y + 1, origin.x + 2000,
+                                              origin.y + height * 0.3f, 1));
+    Fill(c, gloss, Mix(ramp.tones[0], series::kSnowWhite, 0.55f));
+}
+
+void DrawCloud(Canvas& c, float left, float top, float width, float height, int puffs) {
+    const Ramp white{{series::kSnowWhite, {236, 242, 252}, {206, 220, 242}, {180, 198, 232}}, {120, 150, 204}};
+    const float base = top + height - 2;
+    std::vector<Shape> parts{RoundedRect(left + 2, base - height * 0.42f, left + width - 2, base, height * 0.2f)};
+    for (int i = 0; i < puffs; ++i) {
+        const float t = (i + 0.5f) / puffs;
+        const float bump = std::sin(t * 3.14159265f);
+        const float r = height * (0.22f + 0.26f * bump);
+        const float cx = left + 2 + r * 0.6f + (width - 4 - 1.2f * r) * t;
+        parts.push_back(Circle({cx, base - r}, r));
+    }
+    const Shape cloud = Intersect(Union(parts), RoundedRect(left + 1, top + 1, left + width - 1, base, 0));
+    Draw(c, cloud, {white, Shading::Pillow, height * 0.18f, height > 30 ? 2.0f : 1.0f});
+}
+
+void DrawTree(Canvas& c, Vec2 foot, float r, Rgb leaves, Rgb fruit) {
+    const Ramp bark = MakeRamp({150, 100, 64});
+    const Ramp leaf = MakeRamp(leaves);
+    const float outline = r > 14 ? 2.0f : 1.0f;
+    Draw(c, RoundedRect(foot.x - r * 0.16f, foot.y - r * 1.3f, foot.x + r * 0.16f, foot.y, r * 0.08f),
+         {bark, Shading::Pillow, r * 0.1f, outline});
+    const Vec2 crown{foot.x, foot.y - r * 1.55f};
+    const Shape top = Union({Circle(crown, r), Circle({crown.x - r * 0.55f, crown.y + r * 0.3f}, r * 0.62f),
+                             Circle({crown.x + r * 0.55f, crown.y + r * 0.3f}, r * 0.62f)});
+    Draw(c, top, {leaf, Shading::Pillow, r * 0.4f, outline});
+    if (fruit == Rgb{}) return;
+    const Ramp f = MakeRamp(fruit);
+    const Vec2 spots[] = {{-0.45f, -0.2f}, {0.3f, -0.45f}, {0.5f, 0.25f}, {-0.15f, 0.35f}, {-0.7f, 0.45f}};
+    for (Vec2 s : spots) {
+        Draw(c, Circle({crown.x + s.x * r, crown.y + s.y * r}, std::max(1.2f, r * 0.14f)),
+             {f, Shading::Flat, 0, 0});
+        if (r > 10) Fill(c, Circle({crown.x + s.x * r - r * 0.04f, crown.y + s.y * r - r * 0.05f},
+                                   std::max(0.6f, r * 0.05f)), f.tones[0]);
+    }
+}
+
+void DrawWheat(Canvas& c, Vec2 foot, Vec2 tip, float thickness, Rgb ear) {
+    const Ramp stalk = MakeRamp(Mix(ear, {150, 170, 60}, 0.45f));
+    const Ramp grain = MakeRamp(ear);
+    const float dx = tip.x - foot.x, dy = tip.y - foot.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    const Vec2 neck{foot.x + dx * 0.62f, foot.y + dy * 0.62f};
+    Draw(c, Capsule(foot, neck, thickness * 0.35f), {stalk, Shading::Flat, 0, thickness > 3 ? 1.0f : 0.0f});
+    // The ear: grains in pairs along the top of the stalk.
+    const float ux = dx / len, uy = dy / len;
+    const int grains = 5;
+    std::vector<Shape> ears;
+    for (int i = 0; i < grains; ++i) {
+        const float t = 0.64f + 0.34f * i / (grains - 1);
+        const Vec2 p{foot.x + dx * t, foot.y + dy * t};
+        const float r = thickness * (i == grains - 1 ? 0.45f : 0.6f);
+        ears.push_back(Ellipse({p.x - uy * r * 0.5f, p.y + ux * r * 0.5f}, r, r));
+        ears.push_back(Ellipse({p.x + uy * r * 0.5f, p.y - ux * r * 0.5f}, r, r));
+    }
+    Draw(c, Union(ears), {grain, Shading::Pillow, thickness * 0.4f, 1});
+    // Awns fanning above the tip.
+    for (float a : {-0.35f, 0.0f, 0.35f}) {
+        const float ca = std::cos(a), sa = std::sin(a);
+        const Vec2 d{(ux * ca - uy * sa) * thickness * 2.2f, (uy * ca + ux * sa) * thickness * 2.2f};
+        Fill(c, Capsule(tip, {tip.x + d.x, tip.y + d.y}, 0.45f), grain.tones[0]);
+    }
+}
+
+}  // namespace orchardart

@@ -1,0 +1,400 @@
+// "parts.bmp": everything of the combine-field that is not the combine, a
+// mountain strip or an obstacle, each in the rectangle the game reads: sky
+// objects, the horizon strip and its pieces, the cursor, the crop tiles
+// (one holds the chaff speck), the score digits and unit, the corner
+// label, READY and GO, the rare picture, the border post, the ground, the
+// backdrop and the title. The sheet is 430 wide because the fifth small
+// sky object reaches x 429.
+#include <cmath>
+#include <string>
+
+#include "games/combinefield/art/orchard_art.h"
+#include "resources/art/series_palette.h"
+#include "tools/artgen/lettering.h"
+#include "tools/artgen/sheet.h"
+
+namespace {
+
+using namespace artgen;
+using orchardart::CellText;
+using orchardart::InCell;
+
+const Rgb kInk{48, 40, 84};
+const Rgb kWheat{236, 190, 72};
+const Rgb kSoil{176, 120, 70};
+const Rgb kLeaf{80, 172, 76};
+const Rgb kFarGreen{120, 186, 110};
+const Rgb kBarnRed{212, 72, 64};
+
+// Rows of the sheet, as the game reads them.
+constexpr int kGroundTop = 789, kBackdropTop = 981, kTitleTop = 1281;
+
+void SkyObjects(Canvas& c) {
+    for (int n = 0; n < 5; ++n)
+        InCell(c, 86 * n, 0, 85, 28, [&](Canvas& s) {
+            orchardart::DrawCloud(s, 86 * n + 2.0f + (n % 2) * 4, 2, 80 - (n % 3) * 8, 25, 3 + n % 2);
+        });
+    // A long cloud and a flock of birds over a small cloud.
+    InCell(c, 0, 29, 121, 39, [](Canvas& s) { orchardart::DrawCloud(s, 2, 30, 117, 37, 4); });
+    InCell(c, 122, 29, 121, 39, [](Canvas& s) {
+        orchardart::DrawCloud(s, 150, 44, 80, 23, 3);
+        const Ramp dark = MakeRamp({84, 92, 140});
+        for (Vec2 b : {Vec2{136, 40}, Vec2{152, 34}, Vec2{168, 41}, Vec2{186, 36}}) {
+            Draw(s, Stroke({{b.x - 6, b.y - 2}, {b.x - 2, b.y + 1}, {b.x, b.y}, {b.x + 2, b.y + 1}, {b.x + 6, b.y - 2}}, 1.1f),
+                 {dark, Shading::Flat, 0, 0});
+        }
+    });
+    // Two broad cloud banks.
+    InCell(c, 0, 69, 199, 52, [](Canvas& s) { orchardart::DrawCloud(s, 2, 70, 195, 50, 5); });
+    InCell(c, 200, 69, 199, 52, [](Canvas& s) {
+        orchardart::DrawCloud(s, 202, 84, 110, 36, 4);
+        orchardart::DrawCloud(s, 300, 72, 96, 47, 3);
+    });
+}
+
+void HorizonStrip(Canvas& c) {
+    // 400 x 30 at screen y 92; the ground covers it from screen y 108, so
+    // the strip's upper sixteen rows show: far hedgerows and fields.
+    InCell(c, 0, 122, 400, 30, [](Canvas& s) {
+        const Ramp hedge = MakeRamp({88, 160, 92});
+        std::vector<Shape> bumps;
+        for (int i = 0; i < 22; ++i) {
+            const float x = i * 19.0f + (i % 3) * 3, r = 6 + (i * 7 % 5);
+            bumps.push_back(Circle({x, 134 - r * 0.3f + (i % 2) * 2}, r));
+        }
+        bumps.push_back(RoundedRect(-4, 134, 404, 153, 0));
+        Draw(s, Union(bumps), {hedge, Shading::Pillow, 3, 1});
+        const Rgb fields[] = {{170, 204, 110}, {214, 198, 108}, {150, 196, 104}, {226, 206, 120}};
+        for (int i = 0; i < 9; ++i) {
+            Fill(s, RoundedRect(i * 46.0f - 10, 140, i * 46.0f + 40, 152, 0), fields[i % 4]);
+        }
+        for (int i = 0; i < 9; ++i) Fill(s, RoundedRect(i * 46.0f - 11, 140, i * 46.0f - 9, 152, 0), hedge.tones[2]);
+        Fill(s, RoundedRect(0, 139, 400, 140.5f, 0), hedge.tones[2]);
+    });
+}
+
+void HorizonPieces(Canvas& c) {
+    // Small pieces, 59 x 24 at screen y 87: the bottom three rows sit behind
+    // the ground, so each stands on row 174.
+    const float foot = 174.5f;
+    for (int n = 0; n < 6; ++n)
+        InCell(c, 60 * n, 153, 59, 24, [&](Canvas& s) {
+            const float cx = 60 * n + 29.5f;
+            switch (n) {
+            case 0:
+                orchardart::DrawTree(s, {cx - 12, foot}, 8, kLeaf, {});
+                orchardart::DrawTree(s, {cx + 10, foot}, 9, {64, 150, 80}, {});
+                break;
+            case 1:
+                orchardart::DrawTree(s, {cx, foot}, 9.5f, kLeaf, {238, 80, 72});
+                break;
+            case 2: {  // a little barn
+                const Ramp red = MakeRamp(kBarnRed);
+                Draw(s, Polygon({{cx - 13, foot}, {cx - 13, foot - 11}, {cx, foot - 19}, {cx + 13, foot - 11}, {cx + 13, foot}}),
+                     {red, Shading::Pillow, 2, 1});
+                Fill(s, RoundedRect(cx - 4, foot - 8, cx + 4, foot, 0), series::kSnowWhite);
+                Fill(s, Capsule({cx - 4, foot - 8}, {cx + 4, foot}, 0.6f), red.tones[2]);
+                Fill(s, Capsule({cx + 4, foot - 8}, {cx - 4, foot}, 0.6f), red.tones[2]);
+                orchardart::DrawTree(s, {cx + 21, foot}, 6, kLeaf, {});
+                break;
+            }
+            case 3: {  // a silo
+                const Ramp tin = MakeRamp({196, 204, 220});
+                Draw(s, RoundedRect(cx - 6, foot - 17, cx + 6, foot, 1), {tin, Shading::Pillow, 3, 1});
+                Draw(s, Ellipse({cx, foot - 17}, 6.5f, 4), {MakeRamp({226, 96, 80}), Shading::Pillow, 2, 1});
+                Draw(s, RoundedRect(cx - 20, foot - 9, cx - 7, foot, 0), {MakeRamp(kBarnRed), Shading::Pillow, 2, 1});
+                break;
+            }
+            case 4:  // a row of bushes
+                for (int i = 0; i < 4; ++i)
+                    orchardart::DrawTree(s, {cx - 18 + i * 12.0f, foot}, 5, i % 2 ? kLeaf : Rgb{104, 180, 84}, {});
+                break;
+            default: {  // a windmill
+                const Ramp white = MakeRamp({236, 232, 224});
+                Draw(s, Polygon({{cx - 5, foot}, {cx - 3, foot - 14}, {cx + 3, foot - 14}, {cx + 5, foot}}),
+                     {white, Shading::Pillow, 2, 1});
+                for (int i = 0; i < 4; ++i) {
+                    const float a = (20 + 90 * i) * 3.14159265f / 180;
+                    Draw(s, Capsule({cx, foot - 15}, {cx + 9 * std::cos(a), foot - 15 + 9 * std::sin(a)}, 1.3f),
+                         {MakeRamp({170, 120, 80}), Shading::Flat, 0, 0.6f});
+                }
+                Fill(s, Circle({cx, foot - 15}, 1.5f), kInk);
+                break;
+            }
+            }
+        });
+    // Big pieces, 74 x 30 at screen y 81; they stand on row 205.
+    const float foot2 = 205.5f;
+    for (int n = 0; n < 4; ++n)
+        InCell(c, 75 * n, 178, 74, 30, [&](Canvas& s) {
+            const float cx = 75 * n + 37;
+            if (n == 0) {  // a farmhouse
+                const Ramp wall = MakeRamp({244, 228, 196});
+                const Ramp roof = MakeRamp({96, 120, 200});
+                Draw(s, RoundedRect(cx - 18, foot2 - 14, cx + 18, foot2, 0), {wall, Shading::Pillow, 2, 1});
+                Draw(s, Polygon({{cx - 22, foot2 - 13}, {cx - 12, foot2 - 25}, {cx + 12, foot2 - 25}, {cx + 22, foot2 - 13}}),
+                     {roof, Shading::Pillow, 2, 1});
+                for (float x : {-11.0f, 6.0f}) Fill(s, RoundedRect(cx + x, foot2 - 10, cx + x + 5, foot2 - 5, 0), {120, 170, 230});
+                Fill(s, RoundedRect(cx - 2, foot2 - 9, cx + 3, foot2, 0), {150, 100, 64});
+                orchardart::DrawTree(s, {cx + 29, foot2}, 7, kLeaf, {});
+            } else if (n == 1) {  // an orchard: three fruit trees
+                orchardart::DrawTree(s, {cx - 22, foot2}, 9, kLeaf, {240, 80, 70});
+                orchardart::DrawTree(s, {cx, foot2}, 10.5f, {70, 160, 76}, {250, 150, 60});
+                orchardart::DrawTree(s, {cx + 22, foot2}, 9, kLeaf, {240, 80, 70});
+            } else if (n == 2) {  // a big barn with a silo
+                const Ramp red = MakeRamp(kBarnRed);
+                Draw(s, Polygon({{cx - 20, foot2}, {cx - 20, foot2 - 14}, {cx - 10, foot2 - 24}, {cx + 10, foot2 - 24},
+                                 {cx + 20, foot2 - 14}, {cx + 20, foot2}}),
+                     {red, Shading::Pillow, 3, 1});
+                Draw(s, Polygon({{cx - 22, foot2 - 13}, {cx - 10, foot2 - 25}, {cx + 10, foot2 - 25}, {cx + 22, foot2 - 13},
+                                 {cx + 20, foot2 - 12}, {cx + 9, foot2 - 23}, {cx - 9, foot2 - 23}, {cx - 20, foot2 - 12}}),
+                     {MakeRamp(series::kSnowWhite), Shading::Flat, 0, 0});
+                Fill(s, RoundedRect(cx - 7, foot2 - 12, cx + 7, foot2, 0), series::kSnowWhite);
+                Fill(s, RoundedRect(cx - 5.5f, foot2 - 10.5f, cx + 5.5f, foot2, 0), red.tones[2]);
+                const Ramp tin = MakeRamp({196, 204, 220});
+                Draw(s, RoundedRect(cx + 22, foot2 - 26, cx + 32, foot2, 1), {tin, Shading::Pillow, 3, 1});
+                Draw(s, Ellipse({cx + 27, foot2 - 26}, 5.5f, 3.5f), {tin, Shading::Pillow, 2, 1});
+            } else {  // poplars
+                const Ramp dark = MakeRamp({60, 140, 84});
+                for (int i = 0; i < 4; ++i) {
+                    const float x = cx - 26 + i * 17.0f, h = 20 + (i % 2) * 5;
+                    Draw(s, RoundedRect(x - 1, foot2 - 5, x + 1, foot2, 0), {MakeRamp({150, 100, 64}), Shading::Flat, 0, 1});
+                    Draw(s, Ellipse({x, foot2 - 4 - h / 2}, 5.5f, h / 2), {dark, Shading::Pillow, 3, 1});
+                }
+            }
+        });
+}
+
+void Cursor(Canvas& c) {
+    for (int pressed = 0; pressed < 2; ++pressed) {
+        const int left = 300 + 17 * pressed;
+        InCell(c, left, 178, 16, 16, [&](Canvas& s) {
+            const Rgb fill = pressed ? series::kSunYellow : series::kSnowWhite;
+            const float o = pressed ? 1.0f : 0.0f;
+            const Shape arrow = Polygon({{left + 1.5f + o, 179.5f + o}, {left + 1.5f + o, 191.0f},
+                                         {left + 5.0f + o, 187.5f}, {left + 8.0f + o, 193.0f},
+                                         {left + 10.0f + o, 192.0f}, {left + 7.5f + o, 186.5f},
+                                         {left + 12.5f, 186.5f}});
+            Draw(s, arrow, {{{fill}, kInk}, Shading::Flat, 0, 1.2f});
+        });
+    }
+}
+
+// One crop tile, 190 x 100: a band of ripe wheat seen from behind, the
+// stalks standing on the bottom row so the rows of the field overlap.
+void CropTile(Canvas& c, int left, int top, int variant) {
+    InCell(c, left, top, 190, 100, [&](Canvas& s) {
+        const float bottom = top + 100.0f;
+        const Ramp body = MakeRamp(Mix(kWheat, {200, 150, 60}, 0.25f * (variant % 2)));
+        // The dense lower part of the crop.
+        std::vector<Shape> mass{RoundedRect(left + 1, bottom - 46, left + 189, bottom, 0)};
+        for (int i = 0; i < 9; ++i) mass.push_back(Circle({left + 10.0f + i * 21.2f, bottom - 46}, 12 + (i + variant) % 3 * 2));
+        Draw(s, Union(mass), {body, Shading::Banded, 0, 1, {0, bottom - 60}, {0, bottom}});
+        // Stalk lines in the mass.
+        for (int i = 0; i < 24; ++i) {
+            const float x = left + 5 + i * 7.7f + (i * 3 % 4);
+            Fill(s, Capsule({x, bottom - 1}, {x + ((i % 3) - 1) * 2.0f, bottom - 34 - (i * 5 % 9)}, 0.7f), body.tones[2]);
+        }
+        // Ears on top, leaning a little with the breeze.
+        const float lean = variant == 2 ? 4.0f : variant == 3 ? -4.0f : 0.0f;
+        for (int i = 0; i < 13; ++i) {
+            const float x = left + 9 + i * 14.3f + ((i * 7 + variant * 3) % 5) - 2;
+            const float h = 72 + ((i * 11 + variant * 5) % 16);
+            orchardart::DrawWheat(s, {x, bottom - 40}, {x + lean + ((i % 3) - 1) * 3.0f, bottom - h}, 4.2f,
+                                  Mix(kWheat, {250, 214, 110}, ((i + variant) % 3) * 0.3f));
+        }
+        if (variant == 1) {  // a few cornflowers
+            for (float x : {40.0f, 120.0f}) {
+                const Vec2 p{left + x, bottom - 38};
+                for (int k = 0; k < 5; ++k) {
+                    const float a = k * 72 * 3.14159265f / 180;
+                    Fill(s, Circle({p.x + 3 * std::cos(a), p.y + 3 * std::sin(a)}, 2.2f), {90, 120, 230});
+                }
+                Fill(s, Circle(p, 1.5f), series::kSunYellow);
+            }
+        }
+        if (variant == 3) {  // poppies
+            for (float x : {30.0f, 96.0f, 160.0f}) {
+                Draw(s, Circle({left + x, bottom - 30}, 3.5f), {MakeRamp({236, 60, 60}), Shading::Flat, 0, 1});
+                Fill(s, Circle({left + x, bottom - 30}, 1.2f), kInk);
+            }
+        }
+    });
+}
+
+void CropTiles(Canvas& c) {
+    CropTile(c, 0, 209, 0);
+    CropTile(c, 191, 209, 1);
+    CropTile(c, 0, 310, 2);
+    CropTile(c, 191, 310, 3);
+    // The chaff speck the combine throws is read from (37, 232), inside the
+    // first tile: a 3 x 3 golden fleck with a dark core.
+    const Rgb speck[3][3] = {{{250, 226, 130}, {236, 190, 72}, {250, 226, 130}},
+                             {{236, 190, 72}, {170, 120, 50}, {236, 190, 72}},
+                             {{250, 226, 130}, {236, 190, 72}, {214, 160, 60}}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) c.Set(37 + x, 232 + y, speck[y][x]);
+}
+
+void Digits(Canvas& c) {
+    const Rgb colour{255, 226, 96};
+    for (int d = 1; d <= 9; ++d) {
+        const std::string t(1, char('0' + d));
+        CellText(c, t.c_str(), 41 * (d - 1), 411, 40, 42, 32, colour, 2.5f);
+    }
+    CellText(c, "0", 0, 454, 40, 42, 32, colour, 2.5f);
+    CellText(c, "ha", 41, 454, 51, 42, 26, series::kSnowWhite, 2.5f);
+    CellText(c, "PENMO ORCHARD", 93, 454, 108, 13, 8, series::kSnowWhite, 1.5f);
+}
+
+void Banner(Canvas& c, const char* word, int top, Rgb letters, Rgb ribbon) {
+    InCell(c, 0, top, 386, 82, [&](Canvas& s) {
+        const Ramp r = MakeRamp(ribbon);
+        Draw(s, RoundedRect(24, top + 15, 362, top + 68, 26), {r, Shading::Pillow, 8, 2});
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = 193 + side * 176;
+            Draw(s, orchardart::Star({x, top + 41.0f}, 13, 6), {MakeRamp(series::kSunYellow), Shading::Pillow, 3, 2});
+        }
+        const TextStyle style{56, 0.26f, 5.6f};
+        const float w = TextWidth(word, style);
+        orchardart::DrawLettering(s, word, {193 - w / 2 - 1.5f, top + 10.0f}, 56, letters, 2.5f, 4);
+    });
+}
+
+void RarePicture(Canvas& c) {
+    // Penmo waving from a rainbow: 290 x 125, shown for a moment in play.
+    InCell(c, 0, 663, 290, 125, [](Canvas& s) {
+        const Rgb bands[] = {{240, 80, 90}, {250, 160, 70}, {255, 220, 80}, {110, 200, 100}, {90, 150, 236}, {150, 110, 220}};
+        for (int i = 0; i < 6; ++i) {
+            const float r = 132 - i * 9.0f;
+            Fill(s, Subtract(Circle({145, 800}, r), Circle({145, 800}, r - 9)), bands[i]);
+        }
+        Outline(s, Circle({145, 800}, 132), 2, {120, 60, 90});
+        orchardart::DrawCloud(s, 6, 740, 92, 47, 4);
+        orchardart::DrawCloud(s, 192, 740, 92, 47, 4);
+        orchardart::DrawFigure(s, {{145, 742}, 24, series::kSkyBlue, orchardart::Face::Starry, true, 0});
+        // A waving arm.
+        Draw(s, Ellipse({172, 712}, 5, 9), {MakeRamp(series::kSkyBlue), Shading::Pillow, 3, 2});
+    });
+}
+
+void Post(Canvas& c) {
+    // A border post, 24 x 125: a striped pole with a flag, base at the bottom.
+    InCell(c, 291, 663, 24, 125, [](Canvas& s) {
+        const Ramp wood = MakeRamp({240, 236, 226});
+        const Ramp red = MakeRamp({230, 70, 70});
+        Draw(s, RoundedRect(299, 672, 307, 787, 3), {wood, Shading::Pillow, 3, 1});
+        for (int i = 0; i < 6; ++i)
+            Fill(s, Intersect(RoundedRect(300, 684 + i * 18.0f, 306, 693 + i * 18.0f, 0), RoundedRect(300, 673, 306, 786, 2)),
+                 red.tones[1]);
+        Draw(s, Polygon({{307, 665}, {314, 671}, {307, 678}}), {MakeRamp(series::kSunYellow), Shading::Flat, 0, 1});
+        Draw(s, Circle({303, 668}, 3), {red, Shading::Pillow, 1.5f, 1});
+    });
+}
+
+void Ground(Canvas& c) {
+    // 400 x 192 at screen y 108 to the bottom: the field's stubble in bands
+    // that grow wider toward the viewer, green verges at the sides.
+    const int top = kGroundTop;
+    const Rgb bands[] = {{196, 160, 84}, {204, 166, 86}, {212, 174, 92}, {218, 180, 96}, {224, 188, 104}, {230, 196, 112}};
+    for (int y = 0; y < 192; ++y) {
+        const float t = std::pow(y / 192.0f, 0.6f);
+        const int band = std::min(5, static_cast<int>(t * 6));
+        for (int x = 0; x < 400; ++x) c.Set(x, top + y, bands[band]);
+    }
+    // Furrows: thin darker lines at growing spacing.
+    float y = 2;
+    for (int i = 0; y < 190; ++i) {
+        const int row = static_cast<int>(y);
+        const Rgb line = Mix(c.At(0, top + row).colour, kSoil, 0.45f);
+        for (int x = 0; x < 400; ++x) c.Set(x, top + row, line);
+        y += 3 + i * 1.6f;
+    }
+    // A dark far edge, the crop's shadow on the stubble.
+    for (int x = 0; x < 400; ++x) c.Set(x, top, Mix(bands[0], kSoil, 0.6f));
+}
+
+void Backdrop(Canvas& c) {
+    const int top = kBackdropTop;
+    // Sky in bands down to the mountains' feet, then green where the
+    // ground picture takes over.
+    for (int y = 0; y < 300; ++y) {
+        const float t = std::clamp(1.0f - y / 108.0f, 0.0f, 1.0f) * 0.55f;
+        const Rgb colour = y < 108 ? orchardart::SkyAt(t) : kFarGreen;
+        for (int x = 0; x < 400; ++x) c.Set(x, top + y, colour);
+    }
+    Draw(c, Circle({340, top + 30.0f}, 18), {MakeRamp(series::kSunYellow), Shading::Pillow, 6, 2});
+}
+
+void Title(Canvas& c) {
+    const int top = kTitleTop;
+    InCell(c, 0, top, 400, 300, [&](Canvas& s) {
+        for (int y = 0; y < 300; ++y) {
+            const Rgb colour = orchardart::SkyAt(std::clamp(0.62f - y / 300.0f * 0.9f, 0.0f, 1.0f));
+            for (int x = 0; x < 400; ++x) s.Set(x, top + y, colour);
+        }
+        // Rolling hills, a golden field and an orchard behind.
+        Draw(s, Union(Ellipse({60, top + 200.0f}, 160, 50), Ellipse({330, top + 196.0f}, 180, 46)),
+             {MakeRamp({104, 186, 96}), Shading::Pillow, 10, 2});
+        for (int i = 0; i < 7; ++i)
+            orchardart::DrawTree(s, {20.0f + i * 60, top + 178.0f + (i % 2) * 6}, 14, kLeaf, {240, 80, 70});
+        const Shape field = RoundedRect(-4, top + 192.0f, 404, top + 304.0f, 0);
+        Draw(s, field, {MakeRamp(kWheat), Shading::Banded, 0, 2, {0, top + 192.0f}, {0, top + 300.0f}});
+        for (int i = 0; i < 26; ++i) {
+            const float x = i * 16.0f + 4;
+            orchardart::DrawWheat(s, {x, top + 214.0f}, {x + 2, top + 190.0f}, 3, {250, 206, 96});
+        }
+        // The combine, front view, small, with Penmo at the wheel.
+        const float cx = 200, by = top + 256;
+        const Ramp body = MakeRamp({232, 84, 76});
+        const Ramp glass = MakeRamp({170, 220, 246});
+        Draw(s, RoundedRect(cx - 70, by - 20, cx + 70, by + 2, 6), {MakeRamp({226, 190, 70}), Shading::Pillow, 5, 2});
+        for (int i = 0; i < 7; ++i)
+            Fill(s, RoundedRect(cx - 64 + i * 19.0f, by - 16, cx - 58 + i * 19.0f, by - 2, 2), {170, 130, 40});
+        Draw(s, RoundedRect(cx - 46, by - 66, cx + 46, by - 18, 10), {body, Shading::Pillow, 8, 2});
+        Draw(s, RoundedRect(cx - 30, by - 104, cx + 30, by - 60, 8), {glass, Shading::Pillow, 6, 2});
+        orchardart::DrawFigure(s, {{cx, by - 62}, 15, series::kSkyBlue, orchardart::Face::Calm, true, 0});
+        Draw(s, RoundedRect(cx - 36, by - 112, cx + 36, by - 100, 5), {body, Shading::Pillow, 4, 2});
+        for (float side : {-1.0f, 1.0f}) {
+            Draw(s, Circle({cx + side * 40, by - 10}, 16), {MakeRamp({70, 66, 90}), Shading::Pillow, 5, 2});
+            Draw(s, Circle({cx + side * 40, by - 10}, 7), {MakeRamp({230, 230, 236}), Shading::Pillow, 2, 1});
+        }
+        for (int i = 0; i < 10; ++i) {
+            const float x = cx - 90 + (i * 37 % 180), y = by - 70 - (i * 23 % 40);
+            Fill(s, Capsule({x, y}, {x + 3, y - 2}, 1.2f), {250, 226, 130});
+        }
+
+        orchardart::DefineJapaneseGlyphs();
+        const char* name = "ペンモのオーチャード";
+        const float nameW = TextWidth(name, {36, 0.26f, 3.6f});
+        orchardart::DrawLettering(s, name, {200 - nameW / 2, top + 26.0f}, 36, series::kPink, 2.5f, 4);
+        const char* hint = "クリックでスタート";
+        const float x = 200 - TextWidth(hint, {17, 0.26f, 1.7f}) / 2;
+        Draw(s, RoundedRect(x - 12, top + 266.0f, 400 - x + 12, top + 294.0f, 12),
+             {MakeRamp(series::kSkyBlue), Shading::Pillow, 4, 2});
+        orchardart::DrawLettering(s, hint, {x, top + 271.0f}, 17, series::kSnowWhite, 1.5f, 2);
+    });
+}
+
+Canvas DrawParts() {
+    Canvas c(430, 1581);
+    orchardart::DefineJapaneseGlyphs();
+    SkyObjects(c);
+    HorizonStrip(c);
+    HorizonPieces(c);
+    Cursor(c);
+    CropTiles(c);
+    Digits(c);
+    Banner(c, "READY", 497, series::kSnowWhite, series::kSkyBlue);
+    Banner(c, "GO!", 580, series::kSunYellow, series::kPink);
+    RarePicture(c);
+    Post(c);
+    Ground(c);
+    Backdrop(c);
+    Title(c);
+    return c;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return artgen::SheetMain(argc, argv, DrawParts); }
