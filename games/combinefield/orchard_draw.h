@@ -1,0 +1,31 @@
+// Small drawing helpers of the combine-field tasks: truncation, sprite
+// placement and the one camera pose of the field.
+#pragma once
+#include <cstdint>
+
+#include "runtime/sprite_list.h"
+
+// Truncation toward zero, held at a large bound instead of overflowing the
+// conversion (a projected point can land far outside the field).
+int OrchardTrunc(float v);
+int OrchardTrunc(double v);
+
+// Source rectangle, right and bottom exclusive.
+void OrchardSetSource(WzSprite* s, int left, int top, int right, int bottom);
+// Moves the source rectangle to a new top-left corner, keeping its size.
+void OrchardMoveSource(WzSprite* s, int left, int top);
+// Unstretched at (x, y).
+void OrchardPlace(WzSprite* s, int x, int y);
+// Stretched into the box.
+void OrchardStretch(WzSprite* s, int left, int top, int right, int bottom);
+
+// A new sprite of the given bitmap, unstretched at (x, y).
+WzSprite* OrchardSprite(uint32_t key, int image, int left, int top, int right, int bottom, int x,
+                        int y, bool visible);
+
+// The camera behind and above the combine at lateral position x.
+void OrchardSetCamera(float x);
+
+// The READY/GO banner at step n of its growth (n = 0 flat, 10 full height):
+// wider than its picture while it grows, centred on the field.
+void OrchardBannerStretch(WzSprite* banner, int n);

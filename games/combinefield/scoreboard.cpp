@@ -1,0 +1,62 @@
+// The score display: five bobbing digits with leading zeros hidden, and
+// the unit label beside them.
+#include <cmath>
+#include <cstdio>
+
+#include "games/combinefield/orchard_draw.h"
+#include "games/combinefield/orchard_tasks.h"
+#include "games/combinefield/orchard_world.h"
+
+namespace {
+
+const WzStateFunc kScoreboardTable[] = {OrchardScoreboardStep, OrchardScoreboardFree,
+                                        wzTaskDeleteCurrent};
+
+constexpr uint32_t kHudKey = 9501;
+
+void ShowDigit(WzSprite* s, int d) {
+    if (d >= 1 && d <= 9) {
+        OrchardMoveSource(s, 41 * (d - 1), 411);
+    } else {
+        OrchardMoveSource(s, 0, 454);
+    }
+}
+
+}  // namespace
+
+void OrchardScoreboardCreate() {
+    auto* b = static_cast<OrchardScoreboard*>(
+        wzTaskCreate(kScoreboardTable, kOrchardTaskPriority, 1, sizeof(OrchardScoreboard)));
+    for (int i = 0; i < 5; ++i)
+        b->digits[i] = OrchardSprite(kHudKey, kOrchardParts, 0, 411, 40, 453, 143 + 40 * i, 6, true);
+    b->unit = OrchardSprite(kHudKey, kOrchardParts, 41, 454, 92, 496, 343, 6, true);
+    b->wobblePhase = 0;
+}
+
+void OrchardScoreboardStep() {
+    auto* b = static_cast<OrchardScoreboard*>(wzCurrentWork);
+    if (orchardWorld.sweep != 0) {
+        *wzCurrentState = 1;
+        return;
+    }
+    b->wobblePhase += 0.1f;
+    char text[24];
+    std::snprintf(text, sizeof text, "%05ld", static_cast<long>(OrchardTrunc(orchardWorld.score)));
+    bool seen = false;
+    for (int i = 0; i < 5; ++i) {
+        const int d = text[i] - '0';
+        seen = seen || (d >= 1 && d <= 9);
+        WzSprite* s = b->digits[i];
+        s->visible = (seen || i == 4) ? 1 : 0;
+        ShowDigit(s, d);
+        const float bob = std::fabs(4.0f * std::sin(0.6f * static_cast<float>(i) + b->wobblePhase));
+        OrchardPlace(s, 143 + 40 * i, OrchardTrunc(6.0f - bob));
+    }
+}
+
+void OrchardScoreboardFree() {
+    auto* b = static_cast<OrchardScoreboard*>(wzCurrentWork);
+    for (WzSprite* s : b->digits) wzSpriteDelete(s);
+    wzSpriteDelete(b->unit);
+    *wzCurrentState = 2;
+}
