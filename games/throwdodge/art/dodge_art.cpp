@@ -1,0 +1,348 @@
+#include "games/throwdodge/art/dodge_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "resources/art/series_palette.h"
+#include "tools/artgen/lettering.h"
+
+namespace dodgeart {
+
+using namespace artgen;
+
+namespace {
+
+const Rgb kBeak{255, 164, 48};
+const Rgb kEyeDark{44, 32, 64};
+const Rgb kCheek{255, 150, 170};
+const Rgb kMetal{188, 198, 222};
+
+Ramp WhiteRamp(Rgb outline) {
+    return {{series::kSnowWhite, {236, 238, 248}, {206, 212, 234}, {176, 184, 220}}, outline};
+}
+
+// Dot eyes with a white highlight and pink cheeks, the series' face.
+void DrawFace(Canvas& c, Vec2 centre, float r, float facing, bool happy) {
+    const float ex = r * 0.42f, er = std::max(1.5f, r * 0.13f);
+    const float look = facing * r * 0.16f;
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec2 e{centre.x + side * ex + look, centre.y - r * 0.1f};
+        if (happy) {
+            const float s = er * 1.3f, w = std::max(0.9f, r * 0.06f);
+            Fill(c, Stroke({{e.x - s, e.y + s * 0.35f}, {e.x, e.y - s * 0.55f}, {e.x + s, e.y + s * 0.35f}}, w),
+                 kEyeDark);
+        } else {
+            Fill(c, Ellipse(e, er, er * 1.3f), kEyeDark);
+            Fill(c, Circle({e.x - er * 0.35f, e.y - er * 0.5f}, std::max(0.7f, er * 0.42f)), series::kSnowWhite);
+        }
+        Fill(c, Ellipse({centre.x + side * r * 0.7f + look * 0.6f, centre.y + r * 0.26f}, r * 0.15f, r * 0.09f),
+             kCheek);
+    }
+    // The beak points a little toward the way the figure faces.
+    const float by = centre.y + r * 0.2f, bx = centre.x + look * 1.3f;
+    const Shape beak = Polygon({{bx - r * 0.19f, by - r * 0.07f},
+                                {bx + r * 0.19f, by - r * 0.07f},
+                                {bx + facing * r * 0.08f, by + r * 0.18f}});
+    Draw(c, Offset(beak, std::max(0.5f, r * 0.03f)), {MakeRamp(kBeak), Shading::Flat, 0, 1});
+}
+
+}  // namespace
+
+Shape Star(Vec2 centre, float outer, float inner, float degrees) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = (degrees + i * 36.0f) * 3.14159265f / 180.0f;
+        const float rr = i % 2 == 0 ? outer : inner;
+        points.push_back({centre.x + rr * std::cos(a), centre.y + rr * std::sin(a)});
+    }
+    return Polygon(points);
+}
+
+RobotLook LookOf(int look) {
+    static const RobotLook looks[6] = {
+        {series::kSkyBlue, kMetal, series::kSunYellow},
+        {series::kPink, {236, 196, 214}, series::kSkyBlue},
+        {series::kSunYellow, {232, 214, 160}, series::kPink},
+        {series::kGrassGreen, {196, 226, 176}, series::kSunYellow},
+        {{168, 132, 236}, {214, 200, 240}, series::kGrassGreen},
+        {{255, 146, 64}, {240, 206, 170}, series::kSkyBlue},
+    };
+    return looks[std::clamp(look, 0, 5)];
+}
+
+void DrawRobot(Canvas& out, int left, int top, RobotPose pose, int facing, const RobotLook& look) {
+    Canvas c(out.Width(), out.Height());
+    const float f = facing < 0 ? -1.0f : 1.0f;
+    const float cx = left + 82.5f, floor = top + 192.5f;
+    const Ramp body = MakeRamp(look.body);
+    const Ramp trim = MakeRamp(look.trim);
+    const Ramp boot = MakeRamp(Mix(look.trim, {90, 96, 130}, 0.45f));
+    const Ramp lamp = MakeRamp(look.lamp);
+    const Ramp white = WhiteRamp(body.outline);
+
+    // Stride: where each foot is (x offset from the centre, lift) and how
+    // far the body bobs.
+    struct Foot {
+        float dx, lift;
+    };
+    Foot near{-18, 0}, far{18, 0};  // near: the foot on the left of the picture
+    float bob = 0;
+    switch (pose) {
+    case RobotPose::Stand:
+    case RobotPose::Cheer:
+    case RobotPose::CheerB: break;
+    case RobotPose::StepNear: near = {-8 * f - 10, 0}; far = {14 + 8 * f, 9}; bob = -3; break;
+    case RobotPose::StepFar: bob = 2; break;
+    case RobotPose::StepNearB: near = {-14 - 8 * f, 9}; far = {10 + 8 * f, 0}; bob = -3; break;
+    case RobotPose::StepFarB: bob = 2; break;
+    }
+    if (pose == RobotPose::StepFar || pose == RobotPose::StepFarB) {
+        // The leading foot reaches toward the way it walks.
+        const float lead = pose == RobotPose::StepFar ? 1.0f : -1.0f;
+        near = {-22 + 10 * f * lead, lead * f > 0 ? 5.0f : 0.0f};
+        far = {22 + 10 * f * lead, lead * f > 0 ? 0.0f : 5.0f};
+    }
+    const float by = top + bob;  // body reference, moves with the bob
+
+    // Legs and boots.
+    for (const Foot& foot : {near, far}) {
+        const float hipX = cx + (foot.dx < 0 ? -16.0f : 16.0f);
+        const Vec2 ankle{cx + foot.dx, floor - 14 - foot.lift};
+        Draw(c, Capsule({hipX, by + 160}, ankle, 7), {trim, Shading::Pillow, 3, 2});
+        const Shape bootShape = Union(Ellipse({cx + foot.dx + f * 3, floor - 9 - foot.lift}, 19, 10),
+                                      RoundedRect(cx + foot.dx - 13, floor - 20 - foot.lift,
+                                                  cx + foot.dx + 13, floor - 8 - foot.lift, 6));
+        Draw(c, bootShape, {boot, Shading::Pillow, 4, 2});
+    }
+
+    // Arms: shoulder to a round mitten.
+    Vec2 handL{cx - 52, by + 152}, handR{cx + 52, by + 152};
+    switch (pose) {
+    case RobotPose::Stand: break;
+    case RobotPose::StepNear:
+    case RobotPose::StepFarB: handL = {cx - 50 + 6 * f, by + 144}; handR = {cx + 50 + 6 * f, by + 158}; break;
+    case RobotPose::StepFar:
+    case RobotPose::StepNearB: handL = {cx - 50 + 6 * f, by + 158}; handR = {cx + 50 + 6 * f, by + 144}; break;
+    case RobotPose::Cheer: handL = {cx - 60, by + 88}; handR = {cx + 60, by + 88}; break;
+    case RobotPose::CheerB:
+        handL = f > 0 ? Vec2{cx - 66, by + 122} : Vec2{cx - 58, by + 86};
+        handR = f > 0 ? Vec2{cx + 58, by + 86} : Vec2{cx + 66, by + 122};
+        break;
+    }
+    const Vec2 shoulderL{cx - 38, by + 124}, shoulderR{cx + 38, by + 124};
+    auto arm = [&](Vec2 shoulder, Vec2 hand) {
+        Draw(c, Capsule(shoulder, hand, 7), {trim, Shading::Pillow, 3, 2});
+        Draw(c, Circle(hand, 12), {body, Shading::Pillow, 5, 2});
+    };
+
+    // Arms behind the body when they hang, in front when raised.
+    const bool raised = pose == RobotPose::Cheer || pose == RobotPose::CheerB;
+    if (!raised) {
+        arm(shoulderL, handL);
+        arm(shoulderR, handR);
+    }
+    // Body: a rounded barrel with a chest panel and its lamp.
+    const Shape trunk = RoundedRect(cx - 42, by + 106, cx + 42, by + 168, 20);
+    Draw(c, trunk, {body, Shading::Pillow, 9, 2});
+    const Shape panel = RoundedRect(cx - 25 + 4 * f, by + 118, cx + 25 + 4 * f, by + 156, 10);
+    Draw(c, panel, {white, Shading::Pillow, 4, 2});
+    Draw(c, Circle({cx - 8 + 4 * f, by + 136}, 8), {lamp, Shading::Pillow, 4, 1.5f});
+    Fill(c, Circle({cx - 10.5f + 4 * f, by + 133}, 2.4f), series::kSnowWhite);
+    for (int i = 0; i < 2; ++i)
+        Draw(c, RoundedRect(cx + 6 + 4 * f, by + 126 + i * 12, cx + 17 + 4 * f, by + 132 + i * 12, 3),
+             {MakeRamp(i ? series::kPink : series::kGrassGreen), Shading::Flat, 0, 1});
+    // A collar joins head and body.
+    Draw(c, RoundedRect(cx - 22, by + 98, cx + 22, by + 112, 6), {trim, Shading::Pillow, 3, 2});
+    if (raised) {
+        arm(shoulderL, handL);
+        arm(shoulderR, handR);
+    }
+
+    // Antenna, ear bolts, head, face.
+    const Vec2 headC{cx, by + 60};
+    const float r = 44;
+    Draw(c, Capsule({cx + 2 * f, by + 20}, {cx + 6 * f, by + 9}, 3), {trim, Shading::Flat, 0, 2});
+    Draw(c, Circle({cx + 6 * f, by + 9}, 7), {lamp, Shading::Pillow, 3, 2});
+    for (float side : {-1.0f, 1.0f}) {
+        const float size = side == f ? 9 : 11;
+        Draw(c, RoundedRect(headC.x + side * (r - 4) - size, headC.y - 12, headC.x + side * (r - 4) + size,
+                            headC.y + 14, 6),
+             {trim, Shading::Pillow, 4, 2});
+    }
+    const Shape head = Circle(headC, r);
+    Draw(c, head, {body, Shading::Pillow, 14, 2});
+    // A seam across the crown, and the pale face patch turned with the look.
+    Fill(c, Intersect(Offset(head, -1), Subtract(Ellipse({cx, headC.y - 6}, r + 6, 30), Ellipse({cx, headC.y - 6}, r + 6, 26))),
+         body.tones[2]);
+    Fill(c, Intersect(Offset(head, -1), Subtract(Ellipse({cx, headC.y - 6}, r + 6, 25), Ellipse({cx, headC.y - 6}, r + 6, 23))),
+         body.tones[0]);
+    const Vec2 faceC{cx + f * 7, headC.y + 10};
+    Draw(c, Ellipse(faceC, 32, 25), {white, Shading::Pillow, 5, 0});
+    DrawFace(c, faceC, 30, f, pose == RobotPose::Cheer || pose == RobotPose::CheerB);
+    // Highlight on the upper left of the head.
+    Fill(c, Ellipse({cx - 22, headC.y - 24}, 6, 8), Mix(body.tones[0], series::kSnowWhite, 0.6f));
+
+    for (int y = std::max(top, 0); y < std::min(top + kRobotCellH - 1, out.Height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(left + kRobotCellW - 1, out.Width()); ++x)
+            if (c.At(x, y).opaque) out.Set(x, y, c.At(x, y).colour);
+}
+
+Canvas RobotSheet(int look) {
+    Canvas c(kRobotSheetW, kRobotSheetH);
+    const RobotLook colours = LookOf(look);
+    struct CellPose {
+        int col, row;
+        RobotPose pose;
+        int facing;
+    };
+    // The cells the walk cycles, the standing places and the poses use.
+    const CellPose cells[] = {
+        {2, 0, RobotPose::Stand, -1},     {0, 1, RobotPose::StepNear, -1}, {1, 1, RobotPose::StepFar, -1},
+        {1, 0, RobotPose::StepNearB, -1}, {0, 0, RobotPose::StepFarB, -1}, {1, 2, RobotPose::Stand, -1},
+        {2, 1, RobotPose::Cheer, -1},     {0, 2, RobotPose::CheerB, -1},   {1, 3, RobotPose::Stand, 1},
+        {2, 3, RobotPose::StepNear, 1},   {0, 4, RobotPose::StepFar, 1},   {0, 3, RobotPose::StepNearB, 1},
+        {2, 2, RobotPose::StepFarB, 1},   {0, 5, RobotPose::Stand, 1},     {1, 4, RobotPose::Cheer, 1},
+        {2, 4, RobotPose::CheerB, 1},
+    };
+    for (const CellPose& cell : cells)
+        DrawRobot(c, cell.col * kRobotCellW, cell.row * kRobotCellH, cell.pose, cell.facing, colours);
+    return c;
+}
+
+void DrawThrower(Canvas& out, int left, int top, int frame, int facing) {
+    Canvas c(out.Width(), out.Height());
+    const float f = facing < 0 ? -1.0f : 1.0f;
+    const float cx = left + 23, floor = top + 71;
+    const Ramp body = MakeRamp({232, 98, 74});
+    const Ramp feet = MakeRamp(kBeak);
+    const Ramp white = WhiteRamp(body.outline);
+    const Ramp cap = MakeRamp({74, 86, 150});
+    const float bob = frame == 1 ? -1.0f : 0.0f;
+
+    // Feet: one ahead of the other while walking.
+    float footA = -6, footB = 6, liftA = 0, liftB = 0;
+    if (frame == 0) { footA = -8 * f; footB = 5 * f; liftB = 2; }
+    if (frame == 1) { footA = -4 * f; footB = 8 * f; liftA = 2; }
+    Draw(c, Ellipse({cx + footA, floor - 3 - liftA}, 6, 3.2f), {feet, Shading::Pillow, 1.5f, 1});
+    Draw(c, Ellipse({cx + footB, floor - 3 - liftB}, 6, 3.2f), {feet, Shading::Pillow, 1.5f, 1});
+
+    const Vec2 bodyC{cx, floor - 15 + bob};
+    const Vec2 headC{cx + f * 1, floor - 38 + bob};
+    // Arms: swinging while walking, up over the head as it lets go.
+    Vec2 handA{cx - 13, bodyC.y + 2}, handB{cx + 13, bodyC.y + 2};
+    if (frame == 0) { handA = {cx - 12 - 2 * f, bodyC.y + 3}; handB = {cx + 12 - 2 * f, bodyC.y - 1}; }
+    if (frame == 1) { handA = {cx - 12 + 2 * f, bodyC.y - 1}; handB = {cx + 12 + 2 * f, bodyC.y + 3}; }
+    if (frame == 2) { handA = {cx - 9 + 9 * f, bodyC.y - 8}; handB = {cx + 9 + 9 * f, bodyC.y - 8}; }
+    if (frame == 3) { handA = {cx - 17 + 2 * f, headC.y - 13}; handB = {cx + 17 + 2 * f, headC.y - 13}; }
+    for (Vec2 h : {handA, handB}) {
+        const Vec2 shoulder{h.x < cx ? cx - 8 : cx + 8, bodyC.y - 6};
+        Draw(c, Union(Capsule(shoulder, h, 3), Circle(h, 3.6f)), {body, Shading::Pillow, 1.5f, 1});
+    }
+    Draw(c, Ellipse(bodyC, 12, 12), {body, Shading::Pillow, 4, 1});
+    Draw(c, Ellipse({bodyC.x + f * 2, bodyC.y + 1}, 7.5f, 8), {white, Shading::Flat, 0, 0});
+    Draw(c, Circle(headC, 14), {body, Shading::Pillow, 5, 1});
+    Draw(c, Ellipse({headC.x + f * 3, headC.y + 3}, 10, 8), {white, Shading::Pillow, 2, 0});
+    DrawFace(c, {headC.x + f * 3, headC.y + 3}, 10, f, false);
+    // A cap with its peak to the front.
+    const Shape crown = Intersect(Circle({headC.x, headC.y + 1}, 15), RoundedRect(headC.x - 20, headC.y - 20, headC.x + 20, headC.y - 6, 0));
+    Draw(c, crown, {cap, Shading::Pillow, 3, 1});
+    Draw(c, Ellipse({headC.x + f * 11, headC.y - 6}, 8, 2.5f), {cap, Shading::Flat, 0, 1});
+    Fill(c, Circle({headC.x - f * 2, headC.y - 12}, 2.2f), series::kSunYellow);
+
+    for (int y = std::max(top, 0); y < std::min(top + 72, out.Height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(left + 46, out.Width()); ++x)
+            if (c.At(x, y).opaque) out.Set(x, y, c.At(x, y).colour);
+}
+
+Rgb SkyAt(float t) {
+    static const Rgb kBands[] = {
+        {222, 242, 252}, {200, 232, 250}, {178, 220, 248}, {156, 208, 246}, {134, 196, 242},
+        {114, 184, 240}, {96, 172, 236},  {80, 158, 232},  {66, 144, 226},  {54, 128, 218},
+    };
+    constexpr int n = sizeof kBands / sizeof kBands[0];
+    return kBands[std::clamp(static_cast<int>(t * n), 0, n - 1)];
+}
+
+void FillSky(Canvas& c, int top, int bottom, float tTop, float tBottom) {
+    for (int y = top; y < bottom; ++y) {
+        const float t = tTop + (tBottom - tTop) * (y + 0.5f - top) / float(bottom - top);
+        const Rgb colour = SkyAt(t);
+        for (int x = 0; x < c.Width(); ++x) c.Set(x, y, colour);
+    }
+}
+
+void DrawCloud(Canvas& c, Vec2 at, float s) {
+    const Ramp cloud = WhiteRamp({150, 176, 220});
+    const Shape puffs = Union({Circle({at.x - s * 0.9f, at.y + s * 0.15f}, s * 0.55f), Circle({at.x, at.y - s * 0.2f}, s * 0.8f),
+                               Circle({at.x + s * 0.95f, at.y + s * 0.1f}, s * 0.6f),
+                               RoundedRect(at.x - s * 1.4f, at.y, at.x + s * 1.5f, at.y + s * 0.7f, s * 0.35f)});
+    Draw(c, puffs, {cloud, Shading::Pillow, s * 0.3f, 1.5f});
+}
+
+void DefineJapaneseGlyphs() {
+    DefineGlyph(U'ペ', 8, "M0,6.6 L2.8,3 L8,8.6 M6.2,0.2 A6.9,1.2,0.9,0.9,0,360");
+    DefineGlyph(U'ン', 7, "M0.6,1.4 L2.4,2.8 M0.4,9.4 A0.4,0,7,9.4,90,20");
+    DefineGlyph(U'モ', 7, "M0.6,0.8 L6.4,0.8 M0,4.2 L7,4.2 M3.2,0.8 L3.2,7.6 A6.2,7.6,3,2,180,120");
+    DefineGlyph(U'の', 8, "M4,1.2 A4,5.4,3.8,4.2,-90,200 M4,1.2 A1.8,5,2.2,4.2,-40,100");
+    DefineGlyph(U'コ', 7, "M0.4,1 L6.6,1 L6.6,9 L0.4,9");
+    DefineGlyph(U'ロ', 7, "M0.4,1 L0.4,9.4 M0.4,1 L6.6,1 L6.6,9.4 M0.4,8.8 L6.6,8.8");
+    // Two kanji: 計 (speech radical and a cross) and 画 (a box in a frame).
+    DefineGlyph(U'計', 9,
+                "M0.6,0.2 L2.2,1.2 M0,3 L3.4,3 M0.6,5 L3,5 M0.6,7 L3,7 M0.6,9 L0.6,10 M0.6,9 L3,9 L3,10 "
+                "M4.6,4.2 L9,4.2 M6.8,0 L6.8,10");
+    DefineGlyph(U'画', 9,
+                "M0,0.6 L9,0.6 M1.8,3 L7.2,3 L7.2,7.4 L1.8,7.4 L1.8,3 M4.5,3 L4.5,7.4 M1.8,5.2 L7.2,5.2 "
+                "M0.2,3 L0.2,9.6 L8.8,9.6 L8.8,3");
+    DefineGlyph(U'ク', 7, "M3,0 L0,4 M2.4,1.8 L6.6,1.8 A0.6,1.8,6,8,0,70");
+    DefineGlyph(U'リ', 5, "M0.6,0.6 L0.6,5.6 M4.6,0 L4.6,5 A0.6,5,4,5,0,75");
+    DefineGlyph(U'ッ', 7, "M0.4,4.6 L1.4,6.4 M2.8,4 L3.6,5.8 M6.6,4 A0,4,6.6,5.8,0,80");
+    DefineGlyph(U'で', 8, "M0.4,1.4 L7,0.6 A7,6.2,4.4,4.8,-160,-270 M6.2,3.6 L6.6,4.8 M7.6,3 L8,4.2");
+    DefineGlyph(U'ス', 7, "M0.6,1 L6,1 A0,1,6,9,0,75 M3.6,5.8 L7,9.6");
+    DefineGlyph(U'タ', 7, "M3,0 L0,4 M2.4,1.8 L6.6,1.8 A0.6,1.8,6,8,0,70 M1.6,4.8 L5,6.8");
+    DefineGlyph(U'ー', 7, "M0,5 L7,5");
+    DefineGlyph(U'ト', 4, "M0.8,0 L0.8,10 M0.8,4.2 L4,6");
+}
+
+void InCell(Canvas& c, int left, int top, int width, int height,
+            const std::function<void(Canvas&)>& draw) {
+    Canvas scratch(c.Width(), c.Height());
+    draw(scratch);
+    for (int y = std::max(top, 0); y < std::min(top + height, c.Height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(left + width, c.Width()); ++x)
+            if (scratch.At(x, y).opaque) c.Set(x, y, scratch.At(x, y).colour);
+}
+
+void MirrorCell(Canvas& c, int fromLeft, int fromTop, int toLeft, int toTop, int width, int height) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!c.Inside(fromLeft + x, fromTop + y)) continue;
+            const Pixel p = c.At(fromLeft + x, fromTop + y);
+            if (p.opaque)
+                c.Set(toLeft + width - 1 - x, toTop + y, p.colour);
+            else
+                c.Clear(toLeft + width - 1 - x, toTop + y);
+        }
+}
+
+float LetteringWidth(const char* text, float height, float weight) {
+    return TextWidth(text, {height, weight, height / 10});
+}
+
+void DrawLettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb colour, float outline,
+                   float extrude, float weight) {
+    const Ramp ramp = MakeRamp(colour);
+    const TextStyle style{height, weight, height / 10};
+    const Shape face = TextShape(text, origin, style);
+    std::vector<Shape> side;
+    for (float d = 1; d <= extrude; d += 1) side.push_back(Translate(face, {d, d}));
+    const Shape raised = side.empty() ? face : Union(side);
+    Outline(c, Union(face, raised), outline, ramp.outline);
+    Fill(c, raised, ramp.tones[3]);
+    Draw(c, face, {ramp, Shading::Pillow, height / 8, 0});
+    const Shape gloss = Intersect(Offset(face, -height * 0.06f),
+                                  RoundedRect(origin.x - 4, origin.y + 1, origin.x + 2000, origin.y + height * 0.3f, 1));
+    Fill(c, gloss, Mix(ramp.tones[0], series::kSnowWhite, 0.55f));
+}
+
+}  // namespace dodgeart
