@@ -38,23 +38,30 @@ constexpr float kCab = 200.0f;  // centre of the 92-wide parts at x 154
 
 void Header(Canvas& s) {
     // The cutting table reaches past the body on both sides, the reel
-    // turning above it.
+    // turning above it; the body hides its middle.
     const Ramp yellow = MakeRamp(kYellow);
     const Ramp red = MakeRamp(kRed);
-    Draw(s, RoundedRect(109, 226, 282, 262, 8), {yellow, Shading::Pillow, 6, 2});
+    const Ramp steel = MakeRamp(kSteel);
+    Draw(s, RoundedRect(109, 232, 282, 262, 8), {yellow, Shading::Pillow, 6, 2});
     for (int i = 0; i < 11; ++i)
-        Fill(s, RoundedRect(114 + i * 15.5f, 250, 120 + i * 15.5f, 260, 2), yellow.tones[3]);
-    Draw(s, Capsule({116, 214}, {275, 214}, 3), {MakeRamp(kSteel), Shading::Flat, 0, 1.5f});
-    for (int i = 0; i < 4; ++i) {
-        const float y = 200 + i * 6.0f;
-        Draw(s, Capsule({114, y}, {277, y}, 2.2f), {red, Shading::Flat, 0, 1.5f});
+        Fill(s, RoundedRect(114 + i * 15.5f, 250, 120 + i * 15.5f, 259, 2), yellow.tones[3]);
+    // Reel: a shaft, spider arms and four bats.
+    Draw(s, Capsule({114, 214}, {277, 214}, 2.5f), {steel, Shading::Flat, 0, 1.5f});
+    for (float x : {124.0f, 267.0f}) {
+        for (int k = 0; k < 4; ++k) {
+            const float a = (45 + 90 * k) * 3.14159265f / 180;
+            Draw(s, Capsule({x, 214}, {x + 3 * std::cos(a), 214 + 17 * std::sin(a)}, 1.4f), {steel, Shading::Flat, 0, 1});
+        }
+        Draw(s, Circle({x, 214}, 4), {steel, Shading::Pillow, 2, 1.5f});
     }
-    for (float x : {118.0f, 273.0f})
-        Draw(s, Capsule({x, 196}, {x, 232}, 3), {MakeRamp(kSteel), Shading::Pillow, 2, 1.5f});
-    // The divider points at both ends.
+    for (float y : {197.0f, 229.0f})
+        Draw(s, Capsule({112, y}, {279, y}, 2.8f), {yellow, Shading::Flat, 0, 1.5f});
+    Draw(s, Capsule({112, 207}, {279, 207}, 2.4f), {yellow, Shading::Flat, 0, 1.5f});
+    // Side plates and divider points at both ends.
     for (float side : {-1.0f, 1.0f}) {
-        const float x = kMid + side * 82;
-        Draw(s, Polygon({{x - 5, 262}, {x + 5, 262}, {x + side * 2, 236}}), {yellow, Shading::Pillow, 3, 1.5f});
+        const float x = kMid + side * 84;
+        Draw(s, RoundedRect(x - 3, 194, x + 3, 252, 2), {red, Shading::Pillow, 2, 1.5f});
+        Draw(s, Polygon({{x - 5, 262}, {x + 5, 262}, {x + side * 2, 238}}), {yellow, Shading::Pillow, 3, 1.5f});
     }
 }
 
@@ -65,32 +72,41 @@ void Shadow(Canvas& s) {
 }
 
 void Wheels(Canvas& s) {
+    // The big drive wheels on both sides of the body.
     const Ramp tyre = MakeRamp(kTyre);
     const Ramp hub = MakeRamp(kYellow);
     for (float side : {-1.0f, 1.0f}) {
-        const float x = kMid + side * 66;
-        Draw(s, RoundedRect(x - 17, 240, x + 17, 304, 10), {tyre, Shading::Pillow, 7, 2});
+        const float x = kMid + side * 58;
+        Draw(s, RoundedRect(x - 13, 246, x + 13, 304, 9), {tyre, Shading::Pillow, 6, 2});
         for (int i = 0; i < 6; ++i)
-            Fill(s, RoundedRect(x - 14, 246 + i * 10.0f, x + 14, 249 + i * 10.0f, 1), tyre.tones[3]);
-        Draw(s, RoundedRect(x - 6, 256, x + 6, 280, 3), {hub, Shading::Pillow, 3, 1});
+            Fill(s, RoundedRect(x - 10, 252 + i * 9.0f, x + 10, 255 + i * 9.0f, 1), tyre.tones[3]);
+        Draw(s, RoundedRect(x - 5, 262, x + 5, 284, 3), {hub, Shading::Pillow, 3, 1});
+        // Mudguard over the wheel.
+        Draw(s, RoundedRect(x - 15, 242, x + 15, 250, 4), {MakeRamp(kRed), Shading::Pillow, 3, 2});
     }
-    Draw(s, RoundedRect(kMid - 52, 262, kMid + 52, 270, 3), {MakeRamp(kSteel), Shading::Pillow, 2, 2});
+    Draw(s, RoundedRect(kMid - 48, 264, kMid + 48, 271, 3), {MakeRamp(kSteel), Shading::Pillow, 2, 2});
 }
 
 void Body(Canvas& s) {
     const Ramp red = MakeRamp(kRed);
+    const Ramp tank = MakeRamp({240, 100, 88});
     const Ramp grey = MakeRamp({120, 116, 140});
-    // Grain tank on top, engine housing, a grille at the back.
-    Draw(s, RoundedRect(128, 194, 264, 232, 12), {MakeRamp({236, 90, 80}), Shading::Pillow, 8, 2});
-    Draw(s, RoundedRect(132, 212, 260, 292, 10), {red, Shading::Pillow, 8, 2});
-    Fill(s, RoundedRect(140, 216, 252, 219, 1), red.tones[0]);
-    Draw(s, RoundedRect(150, 232, 242, 262, 6), {grey, Shading::Pillow, 3, 2});
-    for (int i = 0; i < 5; ++i) Fill(s, RoundedRect(156, 237 + i * 5.0f, 236, 239 + i * 5.0f, 1), grey.tones[3]);
+    const Ramp steel = MakeRamp(kSteel);
+    // Grain tank on top with its rim, the engine housing, a grille.
+    Draw(s, RoundedRect(140, 192, 252, 226, 9), {tank, Shading::Pillow, 7, 2});
+    Fill(s, RoundedRect(146, 195, 246, 199, 2), {250, 210, 90});
+    Draw(s, RoundedRect(146, 214, 246, 294, 10), {red, Shading::Pillow, 8, 2});
+    Fill(s, RoundedRect(152, 219, 240, 222, 1), red.tones[0]);
+    Draw(s, RoundedRect(156, 232, 236, 262, 6), {grey, Shading::Pillow, 3, 2});
+    for (int i = 0; i < 5; ++i) Fill(s, RoundedRect(161, 237 + i * 5.0f, 231, 239 + i * 5.0f, 1), grey.tones[3]);
+    // The unloading auger folded along the tank's left side.
+    Draw(s, Capsule({136, 202}, {176, 188}, 4), {steel, Shading::Pillow, 2, 1.5f});
+    Draw(s, Capsule({176, 188}, {182, 196}, 3), {steel, Shading::Pillow, 2, 1.5f});
     // Side ladder and the exhaust stack.
-    Draw(s, Stroke({{258, 224}, {266, 224}, {266, 290}}, 1.5f), {MakeRamp(kSteel), Shading::Flat, 0, 1});
-    for (int i = 0; i < 5; ++i) Fill(s, Capsule({260, 234 + i * 12.0f}, {266, 234 + i * 12.0f}, 1), kSteel);
-    Draw(s, RoundedRect(134, 190, 142, 214, 3), {MakeRamp({100, 96, 120}), Shading::Pillow, 2, 1.5f});
-    // "PENMO" badge.
+    Draw(s, Stroke({{244, 222}, {252, 222}, {252, 288}}, 1.5f), {steel, Shading::Flat, 0, 1});
+    for (int i = 0; i < 5; ++i) Fill(s, Capsule({246, 232 + i * 12.0f}, {252, 232 + i * 12.0f}, 1), kSteel);
+    Draw(s, RoundedRect(232, 190, 239, 212, 3), {MakeRamp({100, 96, 120}), Shading::Pillow, 2, 1.5f});
+    // The maker's badge.
     Draw(s, RoundedRect(kMid - 20, 266, kMid + 20, 276, 4), {MakeRamp(series::kSnowWhite), Shading::Flat, 0, 1.5f});
     Fill(s, Circle({kMid, 271}, 3), series::kPink);
 }
@@ -113,10 +129,10 @@ void Penmo(Canvas& s, Driver d) {
     float lean = 0;
     Face face = Face::Calm;
     switch (d) {
-    case Driver::Left1: lean = -12; break;
-    case Driver::Left2: lean = -16; face = Face::Alarmed; break;
-    case Driver::Right1: lean = 12; break;
-    case Driver::Right2: lean = 16; face = Face::Alarmed; break;
+    case Driver::Left1: lean = -16; break;
+    case Driver::Left2: lean = -22; face = Face::Alarmed; break;
+    case Driver::Right1: lean = 16; break;
+    case Driver::Right2: lean = 22; face = Face::Alarmed; break;
     case Driver::Crashed: face = Face::Dizzy; break;
     default: break;
     }
