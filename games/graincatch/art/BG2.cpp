@@ -1,0 +1,11 @@
+// "BG2.bmp": the background of scene 1, 400 x 300.
+#include "games/graincatch/art/scene_art.h"
+#include "tools/artgen/sheet.h"
+
+int main(int argc, char** argv) {
+    return artgen::SheetMain(argc, argv, [] {
+        artgen::Canvas c(400, 300);
+        grainart::DrawBackground(c, 1);
+        return c;
+    });
+}
