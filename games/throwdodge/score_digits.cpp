@@ -1,0 +1,53 @@
+// The five score digits at the top right; leading zeros are hidden.
+#include <cstdio>
+
+#include "games/throwdodge/dodge_game.h"
+#include "games/throwdodge/dodge_tasks.h"
+
+namespace {
+
+constexpr int kDigits = 5;
+constexpr int kDigitTop = 444;
+constexpr int kDigitWidth = 41;
+constexpr int kDigitHeight = 60;
+
+struct ScoreDigits {
+    WzSprite* digits[kDigits];
+};
+
+const WzStateFunc kDigitsTable[] = {ScoreDigitsUpdate, ScoreDigitsFree, wzTaskDeleteCurrent};
+
+}  // namespace
+
+void ScoreDigitsCreate() {
+    auto* d = static_cast<ScoreDigits*>(
+        wzTaskCreate(kDigitsTable, kDodgeTaskPriority, 1, sizeof(ScoreDigits)));
+    for (int i = 0; i < kDigits; ++i) {
+        WzSprite* s = wzSpriteCreate(kDodgeKeyDigits);
+        s->object = dodgeAssets.bitmaps[kDodgeParts];
+        wzSpriteSetSource(s, 0, kDigitTop, kDigitWidth, kDigitTop + kDigitHeight);
+        wzSpritePlace(s, 291 + kDigitWidth * i, 4);
+        s->visible = 1;
+        d->digits[i] = s;
+    }
+}
+
+void ScoreDigitsUpdate() {
+    auto* d = static_cast<ScoreDigits*>(wzCurrentWork);
+    // Room for any int: a score past five digits shows its first five.
+    char text[16];
+    std::snprintf(text, sizeof text, "%05ld", static_cast<long>(DodgeTrunc(dodgeGame.score)));
+    bool seen = false;
+    for (int i = 0; i < kDigits; ++i) {
+        const int c = text[i] - '0';
+        wzSpriteMoveSource(d->digits[i], 42 * c, kDigitTop);
+        seen = seen || c != 0;
+        d->digits[i]->visible = (seen || i == kDigits - 1) ? 1 : 0;
+    }
+}
+
+void ScoreDigitsFree() {
+    auto* d = static_cast<ScoreDigits*>(wzCurrentWork);
+    for (WzSprite* s : d->digits) wzSpriteDelete(s);
+    ++*wzCurrentState;
+}
