@@ -180,43 +180,44 @@ void Cursor(Canvas& c) {
     }
 }
 
-// One crop tile, 190 x 100: a band of ripe wheat seen from behind, the
-// stalks standing on the bottom row so the rows of the field overlap.
+// One crop tile, 190 x 100: a low row of ripe wheat seen from behind,
+// standing on the bottom row; the upper part stays clear so the field's
+// far rows leave the horizon in view and the stubble shows between rows.
 void CropTile(Canvas& c, int left, int top, int variant) {
     InCell(c, left, top, 190, 100, [&](Canvas& s) {
-        const float bottom = top + 100.0f;
-        const Ramp body = MakeRamp(Mix(kWheat, {200, 150, 60}, 0.25f * (variant % 2)));
-        // The dense lower part of the crop.
-        std::vector<Shape> mass{RoundedRect(left + 1, bottom - 46, left + 189, bottom, 0)};
-        for (int i = 0; i < 9; ++i) mass.push_back(Circle({left + 10.0f + i * 21.2f, bottom - 46}, 12 + (i + variant) % 3 * 2));
-        Draw(s, Union(mass), {body, Shading::Banded, 0, 1, {0, bottom - 60}, {0, bottom}});
-        // Stalk lines in the mass.
-        for (int i = 0; i < 24; ++i) {
-            const float x = left + 5 + i * 7.7f + (i * 3 % 4);
-            Fill(s, Capsule({x, bottom - 1}, {x + ((i % 3) - 1) * 2.0f, bottom - 34 - (i * 5 % 9)}, 0.7f), body.tones[2]);
+        const float bottom = top + 99.5f;
+        const Ramp body = MakeRamp(Mix(kWheat, {214, 160, 64}, 0.3f * (variant % 2)));
+        // The dense lower part of the row.
+        std::vector<Shape> mass{RoundedRect(left + 1, bottom - 20, left + 189, bottom, 0)};
+        for (int i = 0; i < 11; ++i)
+            mass.push_back(Circle({left + 8.0f + i * 17.4f, bottom - 20}, 7 + (i + variant) % 3 * 1.5f));
+        Draw(s, Union(mass), {body, Shading::Pillow, 5, 1});
+        for (int i = 0; i < 26; ++i) {
+            const float x = left + 4 + i * 7.2f + (i * 3 % 4);
+            Fill(s, Capsule({x, bottom - 1}, {x + ((i % 3) - 1) * 1.5f, bottom - 14 - (i * 5 % 6)}, 0.6f), body.tones[2]);
         }
         // Ears on top, leaning a little with the breeze.
-        const float lean = variant == 2 ? 4.0f : variant == 3 ? -4.0f : 0.0f;
-        for (int i = 0; i < 13; ++i) {
-            const float x = left + 9 + i * 14.3f + ((i * 7 + variant * 3) % 5) - 2;
-            const float h = 72 + ((i * 11 + variant * 5) % 16);
-            orchardart::DrawWheat(s, {x, bottom - 40}, {x + lean + ((i % 3) - 1) * 3.0f, bottom - h}, 4.2f,
+        const float lean = variant == 2 ? 3.0f : variant == 3 ? -3.0f : 0.0f;
+        for (int i = 0; i < 15; ++i) {
+            const float x = left + 7 + i * 12.6f + ((i * 7 + variant * 3) % 5) - 2;
+            const float h = 36 + ((i * 11 + variant * 5) % 10);
+            orchardart::DrawWheat(s, {x, bottom - 14}, {x + lean + ((i % 3) - 1) * 2.0f, bottom - h}, 3.4f,
                                   Mix(kWheat, {250, 214, 110}, ((i + variant) % 3) * 0.3f));
         }
         if (variant == 1) {  // a few cornflowers
             for (float x : {40.0f, 120.0f}) {
-                const Vec2 p{left + x, bottom - 38};
+                const Vec2 p{left + x, bottom - 20};
                 for (int k = 0; k < 5; ++k) {
                     const float a = k * 72 * 3.14159265f / 180;
-                    Fill(s, Circle({p.x + 3 * std::cos(a), p.y + 3 * std::sin(a)}, 2.2f), {90, 120, 230});
+                    Fill(s, Circle({p.x + 2.6f * std::cos(a), p.y + 2.6f * std::sin(a)}, 2), {90, 120, 230});
                 }
-                Fill(s, Circle(p, 1.5f), series::kSunYellow);
+                Fill(s, Circle(p, 1.3f), series::kSunYellow);
             }
         }
         if (variant == 3) {  // poppies
             for (float x : {30.0f, 96.0f, 160.0f}) {
-                Draw(s, Circle({left + x, bottom - 30}, 3.5f), {MakeRamp({236, 60, 60}), Shading::Flat, 0, 1});
-                Fill(s, Circle({left + x, bottom - 30}, 1.2f), kInk);
+                Draw(s, Circle({left + x, bottom - 16}, 3.2f), {MakeRamp({236, 60, 60}), Shading::Flat, 0, 1});
+                Fill(s, Circle({left + x, bottom - 16}, 1.1f), kInk);
             }
         }
     });
@@ -228,7 +229,15 @@ void CropTiles(Canvas& c) {
     CropTile(c, 0, 310, 2);
     CropTile(c, 191, 310, 3);
     // The chaff speck the combine throws is read from (37, 232), inside the
-    // first tile: a 3 x 3 golden fleck with a dark core.
+    // first tile, well above its wheat: there it is the body of a small
+    // butterfly, so the tile shows no stray dot.
+    InCell(c, 0, 209, 190, 100, [](Canvas& s) {
+        const Ramp wing = MakeRamp(series::kPink);
+        for (float x : {34.6f, 42.4f}) {
+            Draw(s, Ellipse({x, 232.0f}, 2.2f, 2.6f), {wing, Shading::Flat, 0, 1});
+            Fill(s, Ellipse({x, 235.6f}, 1.4f, 1.2f), wing.tones[0]);
+        }
+    });
     const Rgb speck[3][3] = {{{250, 226, 130}, {236, 190, 72}, {250, 226, 130}},
                              {{236, 190, 72}, {170, 120, 50}, {236, 190, 72}},
                              {{250, 226, 130}, {236, 190, 72}, {214, 160, 60}}};
