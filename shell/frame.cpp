@@ -13,10 +13,12 @@
 #include "platform/clock.h"
 #include "platform/resources.h"
 #include "platform/wx/wx_key_state.h"
+#include "shell/about_dialog.h"
 #include "shell/accelerators.h"
 #include "shell/dialog_bar.h"
 #include "shell/dialog_entry_points.h"
 #include "shell/help_page.h"
+#include "shell/opening_dialog.h"
 #include "shell/posted_message.h"
 #include "shell/settings_storage.h"
 #include "shell/view.h"
@@ -150,6 +152,12 @@ int CMgFrame::ShowMainWindow() {
     const MgWorkArea area = MgGetWorkArea();
     Move(area.left + settings.windowLeft, area.top + settings.windowTop);
     SetTitle(wxString::FromUTF8(gameInfo.title));
+    {
+        // The transition over the place where the still hidden window opens.
+        const wxRect at = GetRect();
+        CMgOpeningDlg opening(platform::Rect{at.x, at.y, at.x + at.width, at.y + at.height});
+        opening.ShowModal();
+    }
 
     if (dialogBar->startButton) dialogBar->startButton->Hide();
     Show();
@@ -238,7 +246,7 @@ void CMgFrame::RunCommand(int command) {
         MgShowHighScoreTable(*this);
         break;
     case ID_SHOW_VERSION:
-        MgShowAboutBox(*this);
+        MgShowVersion(*this);
         break;
     case ID_SHOW_HELP:
         OnShowHelp();
