@@ -82,10 +82,22 @@ void Digits(Canvas& c) {
     }
 }
 
-void Banner(Canvas& c, const char* text, int top, Rgb colour) {
+// A ribbon across the banner's cell with the word on it.
+void Banner(Canvas& c, const char* text, int top, Rgb colour, Rgb ribbon) {
     const float h = 46, w = dodgeart::LetteringWidth(text, h, 0.28f);
+    const float t = float(top);
     InCell(c, 0, top, 364, 56, [&](Canvas& s) {
-        dodgeart::DrawLettering(s, text, {(364 - 4 - w) / 2, top + 3.0f}, h, colour, 2.5f, 4, 0.28f);
+        const Ramp band = MakeRamp(ribbon);
+        for (float side : {-1.0f, 1.0f}) {
+            // The ribbon's folded tails, cut in a V.
+            const float x0 = side < 0 ? 2.0f : 362.0f, x1 = side < 0 ? 48.0f : 316.0f;
+            Draw(s, Polygon({{x0, t + 16}, {x1, t + 16}, {x1, t + 50}, {x0, t + 50}, {x0 - side * 12, t + 33}}),
+                 {band, Shading::Flat, 0, 2});
+            Fill(s, Polygon({{x1, t + 46}, {x1 - side * 14, t + 46}, {x1, t + 52}}), band.tones[3]);
+        }
+        Draw(s, RoundedRect(34, t + 8, 330, t + 46, 8), {band, Shading::Pillow, 5, 2});
+        Fill(s, RoundedRect(40, t + 12, 324, t + 14, 1), band.tones[0]);
+        dodgeart::DrawLettering(s, text, {(364 - 4 - w) / 2, t + 3}, h, colour, 2.5f, 4, 0.28f);
     });
 }
 
@@ -114,8 +126,8 @@ Canvas DrawParts() {
             dodgeart::DrawThrown(c, kind, frame, k.x + frame * (k.w + 1.0f), float(k.y));
     }
     Digits(c);
-    Banner(c, "READY", 505, series::kPink);
-    Banner(c, "GO!", 562, series::kSunYellow);
+    Banner(c, "READY", 505, series::kPink, {64, 86, 160});
+    Banner(c, "GO!", 562, series::kSunYellow, {214, 64, 96});
     Cursor(c);
     return c;
 }

@@ -35,7 +35,7 @@ Canvas DrawBackground() {
     Draw(c, Union(Ellipse({140, 236}, 200, 60), Ellipse({430, 240}, 170, 56)), {nearHill, Shading::Pillow, 10, 1.5f});
 
     // The raised walk: a brick rampart whose top slants with the path.
-    const float wl = 70, wr = 430;
+    const float wl = 70, wr = 404;
     const Shape wall = Polygon({{wl, WalkY(wl) - 2}, {wr, WalkY(wr) - 2}, {wr, 262}, {wl, 262}});
     const Ramp brick = MakeRamp({222, 166, 112});
     Draw(c, wall, {brick, Shading::Flat, 0, 2});

@@ -81,54 +81,57 @@ void DrawRobot(Canvas& out, int left, int top, RobotPose pose, int facing, const
     const Ramp lamp = MakeRamp(look.lamp);
     const Ramp white = WhiteRamp(body.outline);
 
-    // Stride: where each foot is (x offset from the centre, lift) and how
-    // far the body bobs.
-    struct Foot {
-        float dx, lift;
-    };
-    Foot near{-18, 0}, far{18, 0};  // near: the foot on the left of the picture
-    float bob = 0;
+    // Walking swings the legs like scissors through a stride s from -1 to
+    // 1 (0 is the passing step, highest in its bob), and leans the robot
+    // into the way it walks.
+    float stride = 0;
+    bool walking = true;
     switch (pose) {
-    case RobotPose::Stand:
-    case RobotPose::Cheer:
-    case RobotPose::CheerB: break;
-    case RobotPose::StepNear: near = {-8 * f - 10, 0}; far = {14 + 8 * f, 9}; bob = -3; break;
-    case RobotPose::StepFar: bob = 2; break;
-    case RobotPose::StepNearB: near = {-14 - 8 * f, 9}; far = {10 + 8 * f, 0}; bob = -3; break;
-    case RobotPose::StepFarB: bob = 2; break;
+    case RobotPose::StepNear: stride = 0.5f; break;
+    case RobotPose::StepFar: stride = 1; break;
+    case RobotPose::StepNearB: stride = -0.5f; break;
+    case RobotPose::StepFarB: stride = -1; break;
+    case RobotPose::Pass: break;
+    default: walking = false; break;
     }
-    if (pose == RobotPose::StepFar || pose == RobotPose::StepFarB) {
-        // The leading foot reaches toward the way it walks.
-        const float lead = pose == RobotPose::StepFar ? 1.0f : -1.0f;
-        near = {-22 + 10 * f * lead, lead * f > 0 ? 5.0f : 0.0f};
-        far = {22 + 10 * f * lead, lead * f > 0 ? 0.0f : 5.0f};
-    }
+    const float bob = walking ? 4 * std::abs(stride) - 2 : 0;
+    const float lean = walking ? 5 * f : 0;
     const float by = top + bob;  // body reference, moves with the bob
 
-    // Legs and boots.
-    for (const Foot& foot : {near, far}) {
-        const float hipX = cx + (foot.dx < 0 ? -16.0f : 16.0f);
-        const Vec2 ankle{cx + foot.dx, floor - 14 - foot.lift};
-        Draw(c, Capsule({hipX, by + 160}, ankle, 7), {trim, Shading::Pillow, 3, 2});
-        const Shape bootShape = Union(Ellipse({cx + foot.dx + f * 3, floor - 9 - foot.lift}, 19, 10),
-                                      RoundedRect(cx + foot.dx - 13, floor - 20 - foot.lift,
-                                                  cx + foot.dx + 13, floor - 8 - foot.lift, 6));
-        Draw(c, bootShape, {boot, Shading::Pillow, 4, 2});
+    // Legs and boots: the back leg first, so the front one overlaps it.
+    struct Foot {
+        float dx, lift;
+        bool back;
+    };
+    Foot footA{-16 + 26 * stride * f, 0, stride * f < 0}, footB{16 - 26 * stride * f, 0, stride * f > 0};
+    // The foot swinging back rises a little off the floor.
+    if (std::abs(stride) > 0.1f && std::abs(stride) < 0.9f) (stride > 0 ? footB : footA).lift = 7;
+    if (!walking) footA = {-18, 0, false}, footB = {18, 0, false};
+    const Foot* order[2] = {&footA, &footB};
+    if (footA.back == false && footB.back) std::swap(order[0], order[1]);
+    for (const Foot* foot : order) {
+        const float hipX = cx + (foot == &footA ? -16.0f : 16.0f);
+        const float ax = cx + foot->dx, ay = floor - 14 - foot->lift;
+        const Ramp& b = foot->back && walking ? trim : boot;
+        Draw(c, Capsule({hipX, by + 160}, {ax, ay}, 7), {trim, Shading::Pillow, 3, 2});
+        const Shape bootShape = Union(Ellipse({ax + f * 5, floor - 9 - foot->lift}, 20, 10),
+                                      RoundedRect(ax - 13, floor - 20 - foot->lift, ax + 13, floor - 8 - foot->lift, 6));
+        Draw(c, bootShape, {foot->back && walking ? MakeRamp(Mix(b.tones[1], boot.tones[2], 0.6f)) : boot, Shading::Pillow, 4, 2});
     }
 
-    // Arms: shoulder to a round mitten.
+    // Arms: shoulder to a round mitten; walking swings them against the legs.
     Vec2 handL{cx - 52, by + 152}, handR{cx + 52, by + 152};
+    if (walking) {
+        handL = {cx - 50 - 16 * stride * f, by + 150 - 8 * std::max(0.0f, -stride * f)};
+        handR = {cx + 50 + 16 * stride * f, by + 150 - 8 * std::max(0.0f, stride * f)};
+    }
     switch (pose) {
-    case RobotPose::Stand: break;
-    case RobotPose::StepNear:
-    case RobotPose::StepFarB: handL = {cx - 50 + 6 * f, by + 144}; handR = {cx + 50 + 6 * f, by + 158}; break;
-    case RobotPose::StepFar:
-    case RobotPose::StepNearB: handL = {cx - 50 + 6 * f, by + 158}; handR = {cx + 50 + 6 * f, by + 144}; break;
     case RobotPose::Cheer: handL = {cx - 60, by + 88}; handR = {cx + 60, by + 88}; break;
     case RobotPose::CheerB:
         handL = f > 0 ? Vec2{cx - 66, by + 122} : Vec2{cx - 58, by + 86};
         handR = f > 0 ? Vec2{cx + 58, by + 86} : Vec2{cx + 66, by + 122};
         break;
+    default: break;
     }
     const Vec2 shoulderL{cx - 38, by + 124}, shoulderR{cx + 38, by + 124};
     auto arm = [&](Vec2 shoulder, Vec2 hand) {
@@ -162,8 +165,9 @@ void DrawRobot(Canvas& out, int left, int top, RobotPose pose, int facing, const
     // Antenna, ear bolts, head, face.
     const Vec2 headC{cx, by + 60};
     const float r = 44;
-    Draw(c, Capsule({cx + 2 * f, by + 20}, {cx + 6 * f, by + 9}, 3), {trim, Shading::Flat, 0, 2});
-    Draw(c, Circle({cx + 6 * f, by + 9}, 7), {lamp, Shading::Pillow, 3, 2});
+    const float tip = walking ? -5 * f : 6 * f;  // the antenna trails as it walks
+    Draw(c, Capsule({cx + 2 * f, by + 20}, {cx + tip, by + 9}, 3), {trim, Shading::Flat, 0, 2});
+    Draw(c, Circle({cx + tip, by + 9}, 7), {lamp, Shading::Pillow, 3, 2});
     for (float side : {-1.0f, 1.0f}) {
         const float size = side == f ? 9 : 11;
         Draw(c, RoundedRect(headC.x + side * (r - 4) - size, headC.y - 12, headC.x + side * (r - 4) + size,
@@ -177,15 +181,20 @@ void DrawRobot(Canvas& out, int left, int top, RobotPose pose, int facing, const
          body.tones[2]);
     Fill(c, Intersect(Offset(head, -1), Subtract(Ellipse({cx, headC.y - 6}, r + 6, 25), Ellipse({cx, headC.y - 6}, r + 6, 23))),
          body.tones[0]);
-    const Vec2 faceC{cx + f * 7, headC.y + 10};
+    const Vec2 faceC{cx + f * 10, headC.y + 10};
     Draw(c, Ellipse(faceC, 32, 25), {white, Shading::Pillow, 5, 0});
     DrawFace(c, faceC, 30, f, pose == RobotPose::Cheer || pose == RobotPose::CheerB);
     // Highlight on the upper left of the head.
     Fill(c, Ellipse({cx - 22, headC.y - 24}, 6, 8), Mix(body.tones[0], series::kSnowWhite, 0.6f));
 
+    // Copy into the cell, turned by the lean about the feet.
+    const float a = -lean * 3.14159265f / 180, ca = std::cos(a), sa = std::sin(a);
     for (int y = std::max(top, 0); y < std::min(top + kRobotCellH - 1, out.Height()); ++y)
-        for (int x = std::max(left, 0); x < std::min(left + kRobotCellW - 1, out.Width()); ++x)
-            if (c.At(x, y).opaque) out.Set(x, y, c.At(x, y).colour);
+        for (int x = std::max(left, 0); x < std::min(left + kRobotCellW - 1, out.Width()); ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - floor;
+            const int sx = int(std::floor(cx + dx * ca - dy * sa)), sy = int(std::floor(floor + dx * sa + dy * ca));
+            if (c.Inside(sx, sy) && c.At(sx, sy).opaque) out.Set(x, y, c.At(sx, sy).colour);
+        }
 }
 
 Canvas RobotSheet(int look) {
@@ -198,9 +207,9 @@ Canvas RobotSheet(int look) {
     };
     // The cells the walk cycles, the standing places and the poses use.
     const CellPose cells[] = {
-        {2, 0, RobotPose::Stand, -1},     {0, 1, RobotPose::StepNear, -1}, {1, 1, RobotPose::StepFar, -1},
+        {2, 0, RobotPose::Pass, -1},     {0, 1, RobotPose::StepNear, -1}, {1, 1, RobotPose::StepFar, -1},
         {1, 0, RobotPose::StepNearB, -1}, {0, 0, RobotPose::StepFarB, -1}, {1, 2, RobotPose::Stand, -1},
-        {2, 1, RobotPose::Cheer, -1},     {0, 2, RobotPose::CheerB, -1},   {1, 3, RobotPose::Stand, 1},
+        {2, 1, RobotPose::Cheer, -1},     {0, 2, RobotPose::CheerB, -1},   {1, 3, RobotPose::Pass, 1},
         {2, 3, RobotPose::StepNear, 1},   {0, 4, RobotPose::StepFar, 1},   {0, 3, RobotPose::StepNearB, 1},
         {2, 2, RobotPose::StepFarB, 1},   {0, 5, RobotPose::Stand, 1},     {1, 4, RobotPose::Cheer, 1},
         {2, 4, RobotPose::CheerB, 1},

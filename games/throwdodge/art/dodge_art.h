@@ -22,6 +22,7 @@ inline constexpr int kRobotSheetW = 3 * kRobotCellW, kRobotSheetH = 6 * kRobotCe
 
 enum class RobotPose {
     Stand,      // feet together, arms down
+    Pass,       // walking, the legs passing each other
     StepNear,   // half a stride
     StepFar,    // full stride
     StepNearB,  // half a stride on the other foot

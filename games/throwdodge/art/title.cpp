@@ -55,14 +55,14 @@ Canvas DrawTitle() {
     Draw(c, Ellipse({250, 400}, 330, 110), {lawn, Shading::Pillow, 14, 2});
 
     // Things raining down around the robot.
-    Trail(c, {112, 128}, 34);
-    Thrown(c, 0, 0, {112, 150}, 0);
+    Trail(c, {104, 150}, 34);
+    Thrown(c, 0, 0, {104, 172}, 0);
     Trail(c, {398, 160}, 30);
     Thrown(c, 4, 1, {398, 184}, 15);
     Thrown(c, 1, 0, {74, 250}, -20);
     Thrown(c, 9, 0, {436, 272}, 12);
-    Thrown(c, 10, 0, {168, 104}, -10);
-    Thrown(c, 3, 2, {338, 112}, 0);
+    Thrown(c, 10, 0, {176, 134}, -10);
+    Thrown(c, 3, 2, {330, 146}, 0);
 
     // The robot hops with its arms up, a shadow below.
     Fill(c, Ellipse({250, 326}, 54, 9), lawn.tones[2]);
