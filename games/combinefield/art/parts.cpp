@@ -5,10 +5,12 @@
 // label, READY and GO, the rare picture, the border post, the ground, the
 // backdrop and the title. The sheet is 430 wide because the fifth small
 // sky object reaches x 429.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "games/combinefield/art/orchard_art.h"
+#include "games/combinefield/art/yama_art.h"
 #include "resources/art/series_palette.h"
 #include "tools/artgen/lettering.h"
 #include "tools/artgen/sheet.h"
@@ -335,53 +337,104 @@ void Backdrop(Canvas& c) {
     Draw(c, Circle({340, top + 30.0f}, 18), {MakeRamp(series::kSunYellow), Shading::Pillow, 6, 2});
 }
 
+// The combine from the front, for the title: header and reel below, the
+// body and the cab with Penmo above; (cx, bottom) is the header's foot.
+void FrontCombine(Canvas& s, float cx, float bottom) {
+    const Ramp red = MakeRamp({226, 70, 64});
+    const Ramp yellow = MakeRamp({250, 200, 64});
+    const Ramp steel = MakeRamp({182, 190, 210});
+    const Ramp tyre = MakeRamp({72, 66, 88});
+    const Ramp glass = MakeRamp({170, 220, 246});
+    // Drive wheels behind the header.
+    for (float side : {-1.0f, 1.0f})
+        Draw(s, RoundedRect(cx + side * 62 - 15, bottom - 74, cx + side * 62 + 15, bottom - 20, 9),
+             {tyre, Shading::Pillow, 6, 2});
+    // Body, grain tank and exhaust.
+    Draw(s, RoundedRect(cx + 30, bottom - 150, cx + 38, bottom - 110, 3), {MakeRamp({100, 96, 120}), Shading::Pillow, 2, 1.5f});
+    Draw(s, RoundedRect(cx - 58, bottom - 118, cx + 58, bottom - 50, 10), {red, Shading::Pillow, 8, 2});
+    Draw(s, RoundedRect(cx - 52, bottom - 128, cx + 52, bottom - 108, 8), {MakeRamp({240, 100, 88}), Shading::Pillow, 5, 2});
+    // The cab: glass, Penmo waving at the wheel, the roof.
+    Draw(s, RoundedRect(cx - 34, bottom - 176, cx + 34, bottom - 112, 8), {glass, Shading::Pillow, 6, 2});
+    orchardart::DrawFigure(s, {{cx, bottom - 114}, 17, series::kSkyBlue, orchardart::Face::Calm, true, 0});
+    Draw(s, Ellipse({cx + 22, bottom - 150}, 5, 9), {MakeRamp(series::kSkyBlue), Shading::Pillow, 3, 2});
+    Draw(s, Capsule({cx - 14, bottom - 116}, {cx + 14, bottom - 116}, 3), {MakeRamp({90, 86, 110}), Shading::Pillow, 2, 1.5f});
+    for (float side : {-1.0f, 1.0f})
+        Draw(s, RoundedRect(cx + side * 34 - 4, bottom - 178, cx + side * 34 + 4, bottom - 110, 3), {red, Shading::Pillow, 3, 2});
+    Draw(s, RoundedRect(cx - 42, bottom - 190, cx + 42, bottom - 174, 6), {red, Shading::Pillow, 5, 2});
+    Fill(s, Polygon({{cx - 26, bottom - 168}, {cx - 18, bottom - 168}, {cx - 26, bottom - 156}}), {230, 244, 252});
+    // Header: the table with its auger, the reel turning in front.
+    Draw(s, RoundedRect(cx - 118, bottom - 44, cx + 118, bottom - 4, 10), {yellow, Shading::Pillow, 7, 2});
+    Draw(s, Capsule({cx - 106, bottom - 26}, {cx + 106, bottom - 26}, 6), {MakeRamp({214, 160, 50}), Shading::Pillow, 3, 1.5f});
+    for (int i = 0; i < 14; ++i) {
+        const float x = cx - 102 + i * 15.7f;
+        Fill(s, Capsule({x - 4, bottom - 30}, {x + 4, bottom - 22}, 1.4f), yellow.tones[3]);
+    }
+    Draw(s, Capsule({cx - 112, bottom - 58}, {cx + 112, bottom - 58}, 2.5f), {steel, Shading::Flat, 0, 1.5f});
+    for (float y : {-72.0f, -44.0f}) Draw(s, Capsule({cx - 112, bottom + y}, {cx + 112, bottom + y}, 3), {red, Shading::Flat, 0, 1.5f});
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = cx + side * 112;
+        Draw(s, Circle({x, bottom - 58}, 5), {steel, Shading::Pillow, 2, 1.5f});
+        for (int k = 0; k < 4; ++k) {
+            const float a = (45 + 90 * k) * 3.14159265f / 180;
+            Draw(s, Capsule({x, bottom - 58}, {x + 14 * std::cos(a), bottom - 58 + 14 * std::sin(a)}, 1.5f), {steel, Shading::Flat, 0, 1});
+        }
+        Draw(s, Polygon({{x - 8, bottom - 2}, {x + 8, bottom - 2}, {x + side * 8, bottom - 34}}), {yellow, Shading::Pillow, 3, 2});
+    }
+    // Headlights.
+    for (float side : {-1.0f, 1.0f})
+        Draw(s, Circle({cx + side * 44, bottom - 96}, 6), {MakeRamp({255, 240, 170}), Shading::Pillow, 2, 1.5f});
+}
+
 void Title(Canvas& c) {
     const int top = kTitleTop;
     InCell(c, 0, top, 400, 300, [&](Canvas& s) {
         for (int y = 0; y < 300; ++y) {
-            const Rgb colour = orchardart::SkyAt(std::clamp(0.62f - y / 300.0f * 0.9f, 0.0f, 1.0f));
+            const Rgb colour = orchardart::SkyAt(std::clamp(0.62f - y / 180.0f * 0.62f, 0.0f, 1.0f));
             for (int x = 0; x < 400; ++x) s.Set(x, top + y, colour);
         }
-        // Rolling hills, a golden field and an orchard behind.
-        Draw(s, Union(Ellipse({60, top + 200.0f}, 160, 50), Ellipse({330, top + 196.0f}, 180, 46)),
-             {MakeRamp({104, 186, 96}), Shading::Pillow, 10, 2});
-        for (int i = 0; i < 7; ++i)
-            orchardart::DrawTree(s, {20.0f + i * 60, top + 178.0f + (i % 2) * 6}, 14, kLeaf, {240, 80, 70});
-        const Shape field = RoundedRect(-4, top + 192.0f, 404, top + 304.0f, 0);
-        Draw(s, field, {MakeRamp(kWheat), Shading::Banded, 0, 2, {0, top + 192.0f}, {0, top + 300.0f}});
-        for (int i = 0; i < 26; ++i) {
-            const float x = i * 16.0f + 4;
-            orchardart::DrawWheat(s, {x, top + 214.0f}, {x + 2, top + 190.0f}, 3, {250, 206, 96});
+        Draw(s, Circle({56, top + 92.0f}, 20), {MakeRamp(series::kSunYellow), Shading::Pillow, 7, 2});
+        orchardart::DrawCloud(s, 292, top + 74.0f, 96, 30, 4);
+        orchardart::DrawCloud(s, 90, top + 112.0f, 70, 22, 3);
+        // Mountains far off, an orchard on the hill, then the field.
+        const Canvas hills = orchardart::DrawMountains(0, 400, 3);
+        for (int y = 0; y < hills.Height(); ++y)
+            for (int x = 0; x < 400; ++x)
+                if (hills.At(x, y).opaque) s.Set(x, top + 70 + y, hills.At(x, y).colour);
+        Draw(s, Union(Ellipse({70, top + 206.0f}, 170, 42), Ellipse({340, top + 204.0f}, 170, 40)),
+             {MakeRamp({104, 186, 96}), Shading::Pillow, 8, 2});
+        for (int i = 0; i < 8; ++i)
+            orchardart::DrawTree(s, {18.0f + i * 52 + (i % 2) * 8, top + 184.0f + (i % 3) * 3}, 12 + (i % 2) * 2,
+                                 i % 2 ? kLeaf : Rgb{70, 160, 76}, i % 3 == 1 ? Rgb{250, 150, 60} : Rgb{240, 80, 70});
+        const Rgb fieldBands[] = {{226, 180, 78}, {232, 188, 84}, {238, 196, 92}, {242, 204, 102}};
+        for (int y = 190; y < 300; ++y) {
+            const int band = std::min(3, (y - 190) / 24);
+            for (int x = 0; x < 400; ++x) s.Set(x, top + y, fieldBands[band]);
         }
-        // The combine, front view, small, with Penmo at the wheel.
-        const float cx = 200, by = top + 256;
-        const Ramp body = MakeRamp({232, 84, 76});
-        const Ramp glass = MakeRamp({170, 220, 246});
-        Draw(s, RoundedRect(cx - 70, by - 20, cx + 70, by + 2, 6), {MakeRamp({226, 190, 70}), Shading::Pillow, 5, 2});
-        for (int i = 0; i < 7; ++i)
-            Fill(s, RoundedRect(cx - 64 + i * 19.0f, by - 16, cx - 58 + i * 19.0f, by - 2, 2), {170, 130, 40});
-        Draw(s, RoundedRect(cx - 46, by - 66, cx + 46, by - 18, 10), {body, Shading::Pillow, 8, 2});
-        Draw(s, RoundedRect(cx - 30, by - 104, cx + 30, by - 60, 8), {glass, Shading::Pillow, 6, 2});
-        orchardart::DrawFigure(s, {{cx, by - 62}, 15, series::kSkyBlue, orchardart::Face::Calm, true, 0});
-        Draw(s, RoundedRect(cx - 36, by - 112, cx + 36, by - 100, 5), {body, Shading::Pillow, 4, 2});
-        for (float side : {-1.0f, 1.0f}) {
-            Draw(s, Circle({cx + side * 40, by - 10}, 16), {MakeRamp({70, 66, 90}), Shading::Pillow, 5, 2});
-            Draw(s, Circle({cx + side * 40, by - 10}, 7), {MakeRamp({230, 230, 236}), Shading::Pillow, 2, 1});
+        // Rows of wheat toward the viewer, larger as they come nearer.
+        for (int row = 0; row < 4; ++row) {
+            const float y = top + 200.0f + row * 28, size = 1.8f + row * 1.1f, step = 7 + row * 4.5f;
+            Fill(s, RoundedRect(-4, y + size * 1.5f, 404, y + size * 4, size), {214, 164, 64});
+            for (float x = -4 + row * 3; x < 404; x += step) {
+                const float sway = std::sin(x * 0.37f + row) * size;
+                orchardart::DrawWheat(s, {x, y + size * 3}, {x + sway, y - size * 6}, size, {250, 206, 96});
+            }
         }
-        for (int i = 0; i < 10; ++i) {
-            const float x = cx - 90 + (i * 37 % 180), y = by - 70 - (i * 23 % 40);
-            Fill(s, Capsule({x, y}, {x + 3, y - 2}, 1.2f), {250, 226, 130});
+        FrontCombine(s, 200, top + 262.0f);
+        // Chaff blowing out over the field.
+        for (int i = 0; i < 16; ++i) {
+            const float x = 84 + (i * 53 % 232), y = top + 150.0f - (i * 29 % 46);
+            Fill(s, Capsule({x, y}, {x + 3, y - 1.5f}, 1.2f), {250, 226, 130});
         }
 
         orchardart::DefineJapaneseGlyphs();
         const char* name = "ペンモのオーチャード";
         const float nameW = TextWidth(name, {36, 0.26f, 3.6f});
-        orchardart::DrawLettering(s, name, {200 - nameW / 2, top + 26.0f}, 36, series::kPink, 2.5f, 4);
+        orchardart::DrawLettering(s, name, {200 - nameW / 2, top + 22.0f}, 36, series::kPink, 2.5f, 4);
         const char* hint = "クリックでスタート";
         const float x = 200 - TextWidth(hint, {17, 0.26f, 1.7f}) / 2;
-        Draw(s, RoundedRect(x - 12, top + 266.0f, 400 - x + 12, top + 294.0f, 12),
+        Draw(s, RoundedRect(x - 12, top + 268.0f, 400 - x + 12, top + 296.0f, 12),
              {MakeRamp(series::kSkyBlue), Shading::Pillow, 4, 2});
-        orchardart::DrawLettering(s, hint, {x, top + 271.0f}, 17, series::kSnowWhite, 1.5f, 2);
+        orchardart::DrawLettering(s, hint, {x, top + 273.0f}, 17, series::kSnowWhite, 1.5f, 2);
     });
 }
 
