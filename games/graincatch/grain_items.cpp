@@ -21,7 +21,7 @@ void Sway(GrainItem* item) {
     const GrainGame& g = grainGame;
     if (!g.swayMode) return;
     item->swayPhase = static_cast<float>(item->swayPhase + 0.1 * g.speed);
-    item->x = static_cast<float>(item->x + std::sin(item->swayPhase) * g.speed * 4);
+    item->x = static_cast<float>(item->x + std::sin(static_cast<double>(item->swayPhase)) * g.speed * 4);
 }
 
 void StopMusic() {

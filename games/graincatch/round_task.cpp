@@ -38,8 +38,9 @@ bool GrainIdleTest() {
 }
 
 void GrainBannerBox(int c) {
-    const float w = static_cast<float>(c) * 36.1f;
-    const float h = static_cast<float>(c) * 7.2f;
+    // Ten tenths give exactly the banner's own 361 x 72.
+    const float w = static_cast<float>(c * 36.1);
+    const float h = static_cast<float>(c * 7.2);
     const int left = GrainTrunc(200.0f - w / 2);
     const int top = GrainTrunc(150.0f - h / 2);
     GrainStretch(grainScene.banner, left, top, GrainTrunc(left + w), GrainTrunc(top + h));
