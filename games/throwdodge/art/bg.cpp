@@ -23,7 +23,14 @@ float WalkY(float x) { return 139 - (x - 123) * kSlope; }
 Canvas DrawBackground() {
     Canvas c(kFieldW, kFieldH);
     dodgeart::FillSky(c, 0, 190, 1.0f, 0.0f);
-    dodgeart::DrawCloud(c, {64, 44}, 20);
+    // A sun in the upper left, rays in one pale band.
+    for (int i = 0; i < 12; ++i) {
+        const float a = (i * 30 + 8) * 3.14159265f / 180;
+        Fill(c, Capsule({36 + 34 * std::cos(a), 34 + 34 * std::sin(a)}, {36 + 44 * std::cos(a), 34 + 44 * std::sin(a)}, 3),
+             Mix(series::kSunYellow, series::kSnowWhite, 0.45f));
+    }
+    Draw(c, Circle({36, 34}, 26), {MakeRamp(series::kSunYellow), Shading::Pillow, 6, 2});
+    dodgeart::DrawCloud(c, {104, 58}, 18);
     dodgeart::DrawCloud(c, {214, 26}, 14);
     dodgeart::DrawCloud(c, {440, 118}, 16);
 
@@ -53,6 +60,20 @@ Canvas DrawBackground() {
             Fill(c, Intersect(course, RoundedRect(x, 0, x + 1.5f, 400, 0)), brick.tones[3]);
         }
     }
+    // Ivy climbing the bricks in a few clumps.
+    const Ramp ivy = MakeRamp({70, 158, 84});
+    const Vec2 clumps[] = {{96, 214}, {118, 240}, {232, 226}, {346, 200}, {370, 236}};
+    for (size_t i = 0; i < sizeof clumps / sizeof clumps[0]; ++i) {
+        const Vec2 p = clumps[i];
+        std::vector<Shape> leaves;
+        for (int k = 0; k < 6; ++k) {
+            const float a = (k * 60 + i * 17) * 3.14159265f / 180;
+            leaves.push_back(Ellipse({p.x + 11 * std::cos(a), p.y + 8 * std::sin(a)}, 6, 5));
+        }
+        leaves.push_back(Circle(p, 8));
+        Draw(c, Union(leaves), {ivy, Shading::Pillow, 3, 1.5f});
+        Fill(c, Stroke({{p.x, p.y + 6}, {p.x + 3, p.y + 20}, {p.x - 1, 262}}, 1.2f), ivy.tones[3]);
+    }
     // The walk's top edge, lit.
     const Shape top = Polygon({{wl - 4, WalkY(wl - 4) - 4}, {wr + 4, WalkY(wr + 4) - 4}, {wr + 4, WalkY(wr + 4) + 6},
                                {wl - 4, WalkY(wl - 4) + 6}});
@@ -76,6 +97,17 @@ Canvas DrawBackground() {
         const float x = 12 + i * 21.0f + (i % 3) * 3, y = 272 + (i * 13) % 44;
         Fill(c, Stroke({{x - 3, y + 3}, {x - 1, y - 2}, {x, y + 3}, {x + 2, y - 3}, {x + 3, y + 3}}, 0.8f), lawn.tones[2]);
     }
+    // Flowers dotted over the lawn.
+    const Rgb petals[3] = {series::kPink, series::kSnowWhite, series::kSunYellow};
+    for (int i = 0; i < 9; ++i) {
+        const Vec2 p{30 + i * 55.0f + (i % 2) * 12, 286 + (i * 17) % 30};
+        const Ramp ramp = MakeRamp(petals[i % 3]);
+        for (int k = 0; k < 5; ++k) {
+            const float a = (k * 72 - 90) * 3.14159265f / 180;
+            Draw(c, Circle({p.x + 3.5f * std::cos(a), p.y + 3.5f * std::sin(a)}, 2.6f), {ramp, Shading::Flat, 0, 1});
+        }
+        Fill(c, Circle(p, 1.8f), i % 3 == 2 ? Rgb{236, 120, 60} : series::kSunYellow);
+    }
     const Ramp stone = MakeRamp({214, 196, 172});
     Fill(c, RoundedRect(0, 328, 500, 331, 0), stone.outline);
     FillBands(c, RoundedRect(0, 331, 500, 375, 0), {0, 331}, {0, 375}, {stone.tones[0], stone.tones[1], stone.tones[2]});
@@ -90,6 +122,7 @@ Canvas DrawBackground() {
     const Ramp board = MakeRamp({64, 86, 160});
     Draw(c, RoundedRect(284, -12, 508, 70, 14), {board, Shading::Pillow, 5, 2});
     Fill(c, RoundedRect(290, 2, 500, 4, 1), board.tones[0]);
+    for (float x : {292.0f, 492.0f}) Draw(c, Circle({x, 62}, 2.5f), {MakeRamp({200, 206, 226}), Shading::Flat, 0, 1});
     return c;
 }
 
