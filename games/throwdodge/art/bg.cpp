@@ -100,7 +100,7 @@ Canvas DrawBackground() {
     // Flowers dotted over the lawn.
     const Rgb petals[3] = {series::kPink, series::kSnowWhite, series::kSunYellow};
     for (int i = 0; i < 9; ++i) {
-        const Vec2 p{30 + i * 55.0f + (i % 2) * 12, 286 + (i * 17) % 30};
+        const Vec2 p{30 + i * 55.0f + (i % 2) * 12, 286.0f + (i * 17) % 30};
         const Ramp ramp = MakeRamp(petals[i % 3]);
         for (int k = 0; k < 5; ++k) {
             const float a = (k * 72 - 90) * 3.14159265f / 180;
