@@ -1,0 +1,183 @@
+// Throw-dodge runs played by the headless runner from scripts, checked
+// through its trace and frames. The game never seeds its generator, so a
+// run is fixed by the second of the minute at its start: 0 with --date.
+// Without input the intro ends in step 248, the game starts in 250, and a
+// round started at 260 shows READY until 351, throws at 421, 504 and 565,
+// and its third object hits the robot standing at its start place in 619.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/headless_run.h"
+
+namespace {
+
+using testsupport::PixelHash;
+using testsupport::RunRecord;
+using testsupport::Steps;
+
+RunRecord Play(const std::string& script, const testsupport::RunOptions& o) {
+    return testsupport::PlayRunner(PENMO_RUNNER, "throwdodge", script, o);
+}
+
+const char kRound[] = "260 start\n";
+constexpr long kGameStart = 250;
+constexpr long kHit = 619;
+
+// ---- the intro ----
+
+TEST(ThrowDodgeIntro, PartnerForTheFirst120StepsThenTheMakerUntilTheGameStarts) {
+    const RunRecord run = Play("", Steps(kGameStart).Frames(1));
+    ASSERT_EQ(run.status, 0);
+    const uint32_t partner = PixelHash(run.Frame(1));
+    const uint32_t maker = PixelHash(run.Frame(121));
+    EXPECT_NE(partner, maker);
+    EXPECT_EQ(PixelHash(run.Frame(120)), partner);
+    // Loading and the hold of 2500 ms from its start (125 more steps of
+    // 20 ms) change nothing on the field.
+    EXPECT_EQ(PixelHash(run.Frame(122)), maker);
+    EXPECT_EQ(PixelHash(run.Frame(247)), maker);
+    EXPECT_NE(PixelHash(run.Frame(248)), maker);
+    // The nine game pictures are loaded in step 122, after the two logos.
+    int logos = 0, game = 0;
+    for (const std::string& line : run.debug) {
+        if (line.find("wzDrawBMPToDirectDrawSurface") == std::string::npos) continue;
+        logos += std::stol(line) == 1;
+        game += std::stol(line) == 122;
+    }
+    EXPECT_EQ(logos, 2);
+    EXPECT_EQ(game, 9);
+    // No sound at all, and the game goes Idle two steps after the intro.
+    EXPECT_EQ(run.trace, std::vector<std::string>{"250 state 0"});
+    EXPECT_NE(PixelHash(run.Frame(kGameStart)), maker);
+}
+
+// ---- the generator's warm-up ----
+
+// A run with the wall clock stopped at the given second since 1970 (UTC),
+// the second of the minute taken from it: no --date.
+RunRecord PlayAtWallClock(long seconds, const std::string& script, long steps) {
+    RunRecord run;
+    const std::string& dir = run.dir->Path();
+    std::ofstream(dir + "/input.txt") << script;
+    std::ostringstream cmd;
+    cmd << "TZ=UTC PENMO_WALL_CLOCK=" << seconds << " TMPDIR='" << dir << "' '" << PENMO_RUNNER
+        << "' --program throwdodge --steps " << steps << " --input '" << dir
+        << "/input.txt' --trace '" << dir << "/trace.txt'";
+    run.status = std::system(cmd.str().c_str());
+    std::ifstream in(dir + "/trace.txt");
+    for (std::string line; std::getline(in, line);)
+        (line.find(" debug ") == std::string::npos ? run.trace : run.debug).push_back(line);
+    return run;
+}
+
+TEST(ThrowDodgeWarmUp, TheSecondOfTheMinuteAloneChoosesTheRound) {
+    const RunRecord at40 = PlayAtWallClock(1000, kRound, 800);
+    const RunRecord nextMinute = PlayAtWallClock(1060, kRound, 800);
+    const RunRecord at17 = PlayAtWallClock(1037, kRound, 800);
+    ASSERT_EQ(at40.status, 0);
+    ASSERT_EQ(at17.status, 0);
+    EXPECT_EQ(at40.trace, nextMinute.trace);
+    // The first target is drawn before the warm-up: the first throw is the
+    // same in every run, the next ones are not.
+    const std::vector<long> a = at40.StepsOf("sound poi.wav once");
+    const std::vector<long> b = at17.StepsOf("sound poi.wav once");
+    ASSERT_GE(a.size(), 2u);
+    ASSERT_GE(b.size(), 2u);
+    EXPECT_EQ(a[0], 421);
+    EXPECT_EQ(b[0], 421);
+    EXPECT_NE(a[1], b[1]);
+}
+
+// ---- a round ----
+
+TEST(ThrowDodgeRound, HitStopsTheMusicPuuFollowsAfter94StepsAndTheScoreAfter101More) {
+    const RunRecord run = Play(kRound, Steps(900));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.StepsOf("sound ready.wav once"), std::vector<long>{260});
+    EXPECT_EQ(run.StepsOf("sound go.wav once"), std::vector<long>{351});
+    EXPECT_EQ(run.StepsOf("sound bgm.wav loop"), std::vector<long>{351});
+    EXPECT_EQ(run.StepsOf("sound poi.wav once"), (std::vector<long>{421, 504, 565}));
+    const std::vector<std::string> expected = {
+        std::to_string(kHit) + " sound gon.wav once",
+        std::to_string(kHit + 1) + " sound bgm.wav stop",
+        std::to_string(kHit + 1 + 94) + " sound puu.wav once",
+        std::to_string(kHit + 1 + 94 + 102) + " score 3 3",
+        std::to_string(kHit + 1 + 94 + 102) + " state 0",
+    };
+    EXPECT_EQ(run.From(kHit), expected);
+}
+
+TEST(ThrowDodgeRound, PosingWithBothButtonsBringsTheThrowsSooner) {
+    const RunRecord plain = Play(kRound, Steps(700));
+    const RunRecord posing = Play(std::string(kRound) + "352 ldown\n352 rdown\n", Steps(700));
+    ASSERT_EQ(plain.status, 0);
+    ASSERT_EQ(posing.status, 0);
+    const std::vector<long> a = plain.StepsOf("sound poi.wav once");
+    const std::vector<long> b = posing.StepsOf("sound poi.wav once");
+    ASSERT_EQ(a.size(), 3u);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[0], a[0]);
+    EXPECT_LT(b[1], a[1]);
+    EXPECT_LT(b[2] - b[1], a[2] - a[1]);
+}
+
+TEST(ThrowDodgeRound, AimedThrowsFindTheRobotWhereverItStands) {
+    // Thrown at random the objects land anywhere from 0 to 448; one in six
+    // lands within some 20 pixels of the robot's centre.
+    const struct {
+        const char* name;
+        const char* moves;
+        long hit;
+    } cases[] = {{"start place", "", kHit},
+                 {"left end", "352 ldown\n392 lup\n", 556},
+                 {"right end", "352 rdown\n392 rup\n", 703}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunRecord run = Play(std::string(kRound) + c.moves, Steps(c.hit + 1));
+        ASSERT_EQ(run.status, 0);
+        EXPECT_EQ(run.StepsOf("sound gon.wav once"), std::vector<long>{c.hit});
+    }
+}
+
+// ---- Reset ----
+
+TEST(ThrowDodgeReset, ResetInEachStateShowsTheTitleInTheNextStep) {
+    const struct {
+        const char* state;
+        long at;
+        bool musicPlaying;
+    } cases[] = {{"READY", 299, false}, {"play", 399, true}, {"lose wait", 649, false},
+                 {"hold", 749, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        const std::string at = std::to_string(c.at), again = std::to_string(c.at + 3);
+        const RunRecord run =
+            Play(std::string(kRound) + at + " reset\n" + again + " start\n", Steps(c.at + 3).Frames(5));
+        ASSERT_EQ(run.status, 0);
+        // The round task sees Idle in the reset's own step and only stops
+        // the music; the reset state runs in the next one.
+        std::vector<std::string> expected = {at + " state 0"};
+        if (c.musicPlaying) expected.push_back(at + " sound bgm.wav stop");
+        expected.insert(expected.end(), {again + " state 1", again + " sound ready.wav once"});
+        EXPECT_EQ(run.From(c.at), expected);
+        // Every fifth frame: 255 is the Idle title, and every reset step is
+        // one before a multiple of 5.
+        const uint32_t title = PixelHash(run.Frame(255));
+        EXPECT_NE(PixelHash(run.Frame(c.at - 4)), title);
+        EXPECT_EQ(PixelHash(run.Frame(c.at + 1)), title);
+    }
+}
+
+TEST(ThrowDodgeReset, ResetWhileHoldingHandsNoScoreOver) {
+    const RunRecord run = Play(std::string(kRound) + "800 reset\n", Steps(900));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.From(kHit + 2), (std::vector<std::string>{"714 sound puu.wav once", "800 state 0"}));
+}
+
+}  // namespace
