@@ -17,24 +17,26 @@ using grainart::Hat;
 struct Costume {
     Rgb body;
     Hat hat;
+    Rgb apron;
 };
 
 const Costume kCostumes[3] = {
-    {grainart::kCherryPink, Hat::Cherries},
-    {{240, 136, 56}, Hat::Helmet},
-    {{120, 150, 230}, Hat::Knit},
+    {grainart::kCherryPink, Hat::Cherries, series::kSnowWhite},
+    {{240, 136, 56}, Hat::Helmet, {70, 110, 190}},
+    {{120, 150, 230}, Hat::Knit, {230, 80, 90}},
 };
 
 void DrawBody(Canvas& c, int left, int top, bool resting, const Costume& k) {
     grainart::InCell(c, left, top, 67, 117, [&](Canvas& s) {
         Figure f;
         f.foot = {left + 40.0f, top + 116.0f};
-        f.head = 18;
+        f.head = 17;
         f.body = k.body;
         f.facing = -0.7f;
         f.face = resting ? Face::Happy : Face::Focused;
         f.hat = k.hat;
-        f.height = 6.05f;
+        f.height = 6.3f;
+        f.apron = k.apron;
         f.girth = 1.05f;
         f.arms = false;
         grainart::DrawFigure(s, f);

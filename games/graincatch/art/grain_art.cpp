@@ -121,7 +121,7 @@ void DrawHat(Canvas& c, const Figure& f, Vec2 headC, float r) {
         const Ramp white = {{series::kSnowWhite, {234, 238, 248}, {204, 212, 234}, {176, 184, 220}}, {120, 120, 160}};
         Draw(c, RoundedRect(headC.x - r * 0.95f, top + r * 0.28f, headC.x + r * 0.95f, top + r * 0.52f, r * 0.12f),
              {white, Shading::Pillow, r * 0.06f, ol});
-        Draw(c, Circle({headC.x, top - r * 0.38f}, r * 0.2f), {white, Shading::Pillow, r * 0.08f, ol});
+        Draw(c, Circle({headC.x, top - r * 0.2f}, r * 0.2f), {white, Shading::Pillow, r * 0.08f, ol});
         break;
     }
     case Hat::Helmet: {
@@ -206,6 +206,21 @@ void DrawFigure(Canvas& c, const Figure& f) {
     Draw(c, Ellipse(bodyC, bodyRx, bodyRy), {body, Shading::Pillow, r * 0.3f, ol});
     Draw(c, Ellipse({bodyC.x + s * r * 0.18f, bodyC.y + bodyRy * 0.12f}, bodyRx * 0.6f, bodyRy * 0.68f),
          {belly, Shading::Pillow, r * 0.1f, 0});
+    if (f.apron != Rgb{}) {
+        // Bib and skirt of an apron, with straps up to the shoulders.
+        const Ramp cloth = MakeRamp(f.apron);
+        const float ax = bodyC.x + s * r * 0.15f;
+        const Shape apron = Intersect(Ellipse(bodyC, bodyRx - 1, bodyRy - 1),
+                                      RoundedRect(ax - bodyRx * 0.72f, bodyTop + bodyRy * 0.35f, ax + bodyRx * 0.72f,
+                                                  bodyBottom + r, r * 0.2f));
+        for (float side : {-1.0f, 1.0f})
+            Draw(c, Capsule({ax + side * bodyRx * 0.55f, bodyTop + bodyRy * 0.4f},
+                            {ax + side * bodyRx * 0.62f, bodyTop + r * 0.1f}, std::max(1.0f, r * 0.07f)),
+                 {cloth, Shading::Flat, 0, 1});
+        Draw(c, apron, {cloth, Shading::Pillow, r * 0.15f, 1});
+        Draw(c, RoundedRect(ax - r * 0.32f, bodyC.y + bodyRy * 0.2f, ax + r * 0.32f, bodyC.y + bodyRy * 0.48f, r * 0.08f),
+             {cloth, Shading::Flat, 0, 1});
+    }
     Draw(c, Circle(headC, r), {body, Shading::Pillow, r * 0.35f, ol});
     Draw(c, Ellipse({headC.x + s * r * 0.2f, headC.y + r * 0.18f}, r * 0.72f, r * 0.56f),
          {belly, Shading::Pillow, r * 0.12f, 0});
@@ -222,23 +237,24 @@ void DrawFigure(Canvas& c, const Figure& f) {
 }
 
 void DrawGrain(Canvas& c, int left, int top, int frame) {
-    // A clump of a few round grains with sparkles, a little different in
-    // each frame so a stream of them shimmers.
-    static const float kLayouts[4][6][3] = {
-        {{16, 16, 4.2f}, {11, 12, 3.2f}, {21, 12, 3.0f}, {12, 21, 3.0f}, {21, 21, 3.3f}, {16, 9, 2.4f}},
-        {{15, 15, 4.0f}, {21, 14, 3.4f}, {10, 17, 3.0f}, {16, 22, 3.1f}, {19, 8, 2.6f}, {24, 20, 2.2f}},
-        {{17, 17, 4.4f}, {11, 14, 3.0f}, {20, 10, 3.0f}, {11, 22, 2.6f}, {23, 19, 3.0f}, {16, 24, 2.4f}},
-        {{16, 15, 4.0f}, {12, 20, 3.4f}, {21, 20, 3.2f}, {10, 11, 2.6f}, {22, 10, 2.8f}, {16, 25, 2.0f}},
+    // A pinch of three or four grains round the cell's centre, arranged a
+    // little differently in each frame so a stream of them glitters.
+    static const float kLayouts[4][4][3] = {
+        {{16, 16, 3.0f}, {11.5f, 12.5f, 2.2f}, {20.5f, 20, 2.1f}, {0, 0, 0}},
+        {{15.5f, 15, 2.8f}, {20.5f, 12.5f, 2.2f}, {12, 20.5f, 2.2f}, {19, 20.5f, 1.8f}},
+        {{16.5f, 17, 3.1f}, {12, 11.5f, 2.0f}, {21, 14.5f, 1.9f}, {0, 0, 0}},
+        {{16, 15.5f, 2.8f}, {11, 18, 2.1f}, {21, 19, 2.3f}, {15.5f, 10.5f, 1.8f}},
     };
     const Ramp sand{{kSandLight, kSand, kSandDark, {160, 108, 56}}, {122, 76, 40}};
     std::vector<Shape> grains;
-    for (const auto& g : kLayouts[frame & 3]) grains.push_back(Circle({left + g[0], top + g[1]}, g[2]));
+    for (const auto& g : kLayouts[frame & 3])
+        if (g[2] > 0) grains.push_back(Circle({left + g[0], top + g[1]}, g[2]));
     InCell(c, left, top, 32, 32, [&](Canvas& s) {
-        const Shape clump = Union(grains);
-        Outline(s, clump, 1, sand.outline);
-        for (const Shape& g : grains) Draw(s, g, {sand, Shading::Pillow, 1.6f, 0});
-        const auto& g = kLayouts[frame & 3][frame % 3 + 1];
-        Fill(s, Circle({left + g[0] - 1, top + g[1] - 1}, 1.0f), series::kSnowWhite);
+        Outline(s, Union(grains), 1, sand.outline);
+        for (const Shape& g : grains) Draw(s, g, {sand, Shading::Pillow, 1.0f, 0});
+        const auto& g = kLayouts[frame & 3][0];
+        s.Set(left + int(g[0]) - 1, top + int(g[1]) - 1, kSandLight);
+        s.Set(left + int(g[0]) - 2, top + int(g[1]) - 1, series::kSnowWhite);
     });
 }
 

@@ -54,6 +54,7 @@ struct Figure {
     Vec2 armsTo{};        // when set (not 0,0) both hands reach here
     float height = 4.4f;  // figure height in head radii
     float girth = 0.8f;   // body half-width in head radii
+    Rgb apron{};          // an apron over the belly when not black
 };
 
 // A Penmo-kin figure, big head over a pear body on short legs.

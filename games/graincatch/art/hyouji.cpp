@@ -44,10 +44,15 @@ void Digits(Canvas& c) {
             grainart::DrawLettering(s, text, {29 * d + (28 - w) / 2 - 1, 148}, h, series::kSunYellow, 2, 2);
         });
     }
-    // The unit mark: the sand character.
-    const float h = 24, w = grainart::TextWidthAt("砂", h);
+    // The unit mark: a little heap of sand with grains dropping on it.
     InCell(c, 290, 146, 28, 33, [&](Canvas& s) {
-        grainart::DrawLettering(s, "砂", {290 + (28 - w) / 2 - 1, 150}, h, {250, 214, 150}, 2, 2);
+        const Ramp sand{{grainart::kSandLight, grainart::kSand, grainart::kSandDark, {170, 116, 60}},
+                        {122, 76, 40}};
+        const Shape heap = Intersect(Ellipse({304, 175}, 12.5f, 14), RoundedRect(290, 150, 318, 175, 0));
+        Draw(s, Union(heap, RoundedRect(291.5f, 171, 316.5f, 175, 2)), {sand, Shading::Pillow, 3, 2});
+        for (Vec2 g : {Vec2{300, 153}, Vec2{306, 150}, Vec2{303, 157}})
+            Draw(s, Circle(g, 1.8f), {sand, Shading::Pillow, 1, 1});
+        Fill(s, grainart::Star({298, 166}, 3, 1.2f), series::kSnowWhite);
     });
 }
 

@@ -49,42 +49,60 @@ void DrawTile(Canvas& c, int column, int row) {
         c.Set(left + x, top + y, colour);
         if (i % 4 == 0) c.Set(left + x + 1, top + y, colour);
     }
-    const float cx = left + 50.0f, surface = top + Surface(column, 50);
+    // Rare rows: each column holds its own find, so a heap of four random
+    // columns rarely repeats itself.
+    const float cx = left + 50.0f + (column - 1.5f) * 8, surface = top + Surface(column, cx - left);
     grainart::InCell(c, left, top, 100, 100, [&](Canvas& s) {
         if (row == 1) {
-            // Shells and a starfish.
-            const Ramp shell = MakeRamp({250, 180, 190});
-            Draw(s, Ellipse({cx - 22, surface + 22}, 8, 6), {shell, Shading::Pillow, 3, 1});
+            // Shells and starfish.
+            const Ramp shell = MakeRamp(column % 2 ? Rgb{250, 180, 190} : Rgb{248, 226, 196});
+            const float sx = cx - 14 + column * 4, sy = surface + 18 + column * 3;
+            Draw(s, Ellipse({sx, sy}, 8, 6), {shell, Shading::Pillow, 3, 1});
             for (float a = -50; a <= 50; a += 25)
-                Fill(s, Capsule({cx - 22, surface + 27}, {cx - 22 + 7 * std::sin(a * kPi / 180), surface + 17}, 0.6f),
-                     shell.tones[2]);
-            Draw(s, grainart::Star({cx + 20, surface + 40}, 10, 4.5f, -80),
-                 {MakeRamp({248, 128, 96}), Shading::Pillow, 3, 1});
+                Fill(s, Capsule({sx, sy + 5}, {sx + 7 * std::sin(a * kPi / 180), sy - 5}, 0.6f), shell.tones[2]);
+            if (column != 1)
+                Draw(s, grainart::Star({cx + 22 - column * 3, surface + 44 - column * 4}, 10, 4.5f, -80 + column * 9),
+                     {MakeRamp(column == 2 ? Rgb{150, 120, 230} : Rgb{248, 128, 96}), Shading::Pillow, 3, 1});
         } else if (row == 2) {
-            // A toy bucket sunk in the heap, and its spade.
-            const Ramp bucket = MakeRamp(series::kSkyBlue);
-            Draw(s, Polygon({{cx - 18, surface + 8}, {cx + 12, surface + 4}, {cx + 10, surface + 34},
-                             {cx - 12, surface + 36}}),
-                 {bucket, Shading::Pillow, 4, 1.5f});
-            Draw(s, Capsule({cx + 16, surface - 12}, {cx + 30, surface + 30}, 2.2f),
-                 {MakeRamp(series::kSunYellow), Shading::Flat, 0, 1});
-            Draw(s, Ellipse({cx + 31, surface + 36}, 7, 9), {MakeRamp(series::kPink), Shading::Pillow, 3, 1});
+            const Ramp bucket = MakeRamp(column % 2 ? series::kSkyBlue : series::kPink);
+            if (column == 0 || column == 2) {
+                // A toy bucket sunk in the heap.
+                Draw(s, Polygon({{cx - 16, surface + 8}, {cx + 12, surface + 4}, {cx + 10, surface + 34},
+                                 {cx - 12, surface + 36}}),
+                     {bucket, Shading::Pillow, 4, 1.5f});
+                Fill(s, Ellipse({cx - 2, surface + 6}, 14, 3), bucket.tones[3]);
+            } else if (column == 1) {
+                // Its spade.
+                Draw(s, Capsule({cx - 6, surface - 10}, {cx + 8, surface + 26}, 2.2f),
+                     {MakeRamp(series::kSunYellow), Shading::Flat, 0, 1});
+                Draw(s, Ellipse({cx + 10, surface + 33}, 7, 9), {bucket, Shading::Pillow, 3, 1});
+            } else {
+                // A little flag stuck in the top.
+                const float flagTop = top + 2.0f;
+                Fill(s, Capsule({cx, flagTop}, {cx, surface + 14}, 1.2f), {120, 90, 70});
+                Draw(s, Polygon({{cx + 1, flagTop}, {cx + 16, flagTop + 4}, {cx + 1, flagTop + 9}}),
+                     {MakeRamp(series::kPink), Shading::Flat, 0, 1});
+            }
         } else if (row == 3) {
-            // A Penmo buried to the neck, sound asleep.
+            // Someone buried to the neck, sound asleep.
+            static const Rgb kWho[4] = {series::kSkyBlue, grainart::kCherryPink, series::kSunYellow,
+                                        {100, 200, 150}};
             grainart::Figure f;
-            f.foot = {cx, surface + 60};
-            f.head = 16;
-            f.body = series::kSkyBlue;
-            f.facing = 0;
-            f.face = grainart::Face::Happy;
+            f.foot = {cx, surface + 64};
+            f.head = 15;
+            f.body = kWho[column];
+            f.facing = column == 1 ? -0.4f : column == 3 ? 0.4f : 0;
+            f.face = column == 2 ? grainart::Face::Surprised : grainart::Face::Happy;
+            f.hat = column == 1 ? grainart::Hat::Cherries : grainart::Hat::None;
             f.arms = false;
             Canvas fig(c.Width(), c.Height());
             grainart::DrawFigure(fig, f);
-            const float neck = surface + 16;
+            const float neck = surface + 26;
             for (int y = top; y < int(neck); ++y)
                 for (int x = left; x < left + 100; ++x)
                     if (fig.At(x, y).opaque) s.Set(x, y, fig.At(x, y).colour);
-            Fill(s, Ellipse({cx, neck + 1}, 20, 4), bands[0]);
+            Draw(s, Ellipse({cx, neck}, 19, 4), {MakeRamp(grainart::kSand), Shading::Flat, 0, 0});
+            Fill(s, Ellipse({cx, neck - 1}, 17, 2), {252, 226, 160});
         }
     });
 }
