@@ -2,9 +2,9 @@
 // other, each standing on its cell's bottom row: fence and bale walls,
 // haystack and pumpkins, the mole and the turnip that rise out of the
 // ground, the cows that cross, the walking pig and sheep in two steps,
-// the barrels, crates, churns, melons and cabbages of the diagonal runs
-// and the giant apple that falls from the sky. Cells nothing reads stay
-// empty.
+// the barrels, crates, churns, melons, cabbages and sunflowers of the
+// diagonal runs and the giant apple that falls from the sky. Cells nothing
+// reads stay empty.
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -241,11 +241,36 @@ void Cabbage(Canvas& s, float cx, float bottom) {
         Fill(s, Transform(Stroke({{cx, bottom - 40}, {cx, bottom - 140}}, 2), {cx, bottom - 40}, 1, a), leaf.tones[0]);
 }
 
+void Sunflowers(Canvas& s, float cx, float bottom) {
+    const Ramp stem = MakeRamp({90, 170, 70});
+    const Ramp petal = MakeRamp(series::kSunYellow);
+    const Ramp seeds = MakeRamp({150, 96, 50});
+    GroundShadow(s, cx, bottom, 120);
+    const float xs[] = {-80, 0, 80}, hs[] = {120, 150, 110};
+    for (int i = 0; i < 3; ++i) {
+        const float x = cx + xs[i], h = hs[i];
+        Draw(s, Capsule({x, bottom - 2}, {x, bottom - h}, 4), {stem, Shading::Flat, 0, 1.5f});
+        for (float side : {-1.0f, 1.0f})
+            Draw(s, Ellipse({x + side * 14, bottom - h * 0.45f}, 14, 6), {stem, Shading::Pillow, 3, 1.5f});
+        std::vector<Shape> petals;
+        for (int k = 0; k < 12; ++k) {
+            const float a = k * 30 * 3.14159265f / 180;
+            petals.push_back(Ellipse({x + 26 * std::cos(a), bottom - h + 26 * std::sin(a)}, 10, 10));
+        }
+        Draw(s, Union(petals), {petal, Shading::Pillow, 4, 2});
+        Draw(s, Circle({x, bottom - h}, 19), {seeds, Shading::Pillow, 6, 2});
+        for (float d : {-7.0f, 7.0f}) Fill(s, Circle({x + d, bottom - h - 3}, 2.5f), kInk);
+        Fill(s, Stroke({{x - 6, bottom - h + 6}, {x, bottom - h + 9}, {x + 6, bottom - h + 6}}, 1.5f), kInk);
+    }
+}
+
 void Apple(Canvas& s, float cx, float bottom) {
     // The giant apple that drops from the sky.
     const Ramp red = MakeRamp({236, 56, 64});
     GroundShadow(s, cx, bottom, 100);
-    const Shape apple = Union(Circle({cx - 38, bottom - 80}, 72), Circle({cx + 38, bottom - 80}, 72));
+    const Shape apple = Subtract(Union({Circle({cx - 32, bottom - 92}, 62), Circle({cx + 32, bottom - 92}, 62),
+                                        Circle({cx, bottom - 68}, 66)}),
+                                 Ellipse({cx, bottom - 156}, 14, 8));
     Draw(s, Intersect(apple, RoundedRect(0, 0, kW, bottom, 0)), {red, Shading::Pillow, 24, 2});
     Draw(s, Capsule({cx, bottom - 148}, {cx + 8, bottom - 172}, 5), {MakeRamp(kWood), Shading::Flat, 0, 2});
     Draw(s, Ellipse({cx + 34, bottom - 160}, 26, 11), {MakeRamp({100, 190, 80}), Shading::Pillow, 4, 2});
@@ -271,7 +296,7 @@ Canvas DrawBig() {
     Cell(c, 3382, false, Churn);
     Cell(c, 3560, false, Melon);
     Cell(c, 3738, false, Cabbage);
-    Cell(c, 3916, false, Pumpkins);
+    Cell(c, 3916, false, Sunflowers);
     Cell(c, 4094, false, Apple);
     return c;
 }

@@ -396,7 +396,7 @@ void Title(Canvas& c) {
         orchardart::DrawCloud(s, 292, top + 74.0f, 96, 30, 4);
         orchardart::DrawCloud(s, 90, top + 112.0f, 70, 22, 3);
         // Mountains far off, an orchard on the hill, then the field.
-        const Canvas hills = orchardart::DrawMountains(0, 400, 3);
+        const Canvas hills = orchardart::DrawMountains(3);
         for (int y = 0; y < hills.Height(); ++y)
             for (int x = 0; x < 400; ++x)
                 if (hills.At(x, y).opaque) s.Set(x, top + 70 + y, hills.At(x, y).colour);

@@ -4,5 +4,5 @@
 #include "tools/artgen/sheet.h"
 
 int main(int argc, char** argv) {
-    return artgen::SheetMain(argc, argv, [] { return orchardart::DrawMountains(60, 400, 1); });
+    return artgen::SheetMain(argc, argv, [] { return orchardart::DrawMountainHalf(0); });
 }

@@ -11,25 +11,22 @@ namespace orchardart {
 
 using namespace artgen;
 
-Canvas DrawMountains(int shownFrom, int shownTo, int seed) {
-    Canvas c(400, 104);
+namespace {
+
+Canvas DrawRange(int width, int seed) {
+    Canvas c(width, 104);
     const float bottom = 104;
     struct Peak {
         float x, height, half;
     };
     // Far, pale range first, then the nearer green one.
     std::vector<Peak> far, near;
-    const float span = float(shownTo - shownFrom);
-    for (int i = 0; i < 5; ++i) {
-        const float t = (i + 0.5f) / 5;
-        far.push_back({shownFrom + span * t + ((i * 37 + seed * 13) % 21) - 10, 70.0f + ((i * 29 + seed * 7) % 26),
+    for (int i = 0; i < width / 84 + 2; ++i)
+        far.push_back({-20.0f + 84 * i + ((i * 37 + seed * 13) % 21) - 10, 58.0f + ((i * 29 + seed * 7) % 26),
                        46.0f + ((i * 17 + seed) % 18)});
-    }
-    for (int i = 0; i < 4; ++i) {
-        const float t = (i + 0.2f) / 3.6f;
-        near.push_back({shownFrom + span * t + ((i * 23 + seed * 5) % 17) - 8, 40.0f + ((i * 31 + seed * 11) % 22),
+    for (int i = 0; i < width / 96 + 2; ++i)
+        near.push_back({20.0f + 96 * i + ((i * 23 + seed * 5) % 17) - 8, 30.0f + ((i * 31 + seed * 11) % 20),
                         50.0f + ((i * 13 + seed * 3) % 20)});
-    }
     auto range = [&](const std::vector<Peak>& peaks) {
         std::vector<Shape> parts;
         for (const Peak& p : peaks) {
@@ -38,7 +35,7 @@ Canvas DrawMountains(int shownFrom, int shownTo, int seed) {
                                             {p.x + p.half, bottom + 4}}),
                                    4));
         }
-        return Intersect(Union(parts), RoundedRect(0, 0, 400, bottom, 0));
+        return Intersect(Union(parts), RoundedRect(0, 0, float(width), bottom, 0));
     };
     const Shape back = range(far);
     Draw(c, back, {MakeRamp({132, 150, 206}), Shading::Pillow, 10, 2});
@@ -59,6 +56,19 @@ Canvas DrawMountains(int shownFrom, int shownTo, int seed) {
             Fill(c, Intersect(Offset(front, -2), Circle({x, y}, 4)), {70, 140, 90});
         }
     }
+    return c;
+}
+
+}  // namespace
+
+Canvas DrawMountains(int seed) { return DrawRange(400, seed); }
+
+Canvas DrawMountainHalf(int half) {
+    const Canvas range = DrawRange(800, 1);
+    Canvas c(400, 104);
+    for (int y = 0; y < 104; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (range.At(400 * half + x, y).opaque) c.Set(x, y, range.At(400 * half + x, y).colour);
     return c;
 }
 

@@ -4,10 +4,12 @@
 
 namespace orchardart {
 
-// Draws a 400 x 104 strip of mountains standing on the bottom row. The
-// strip shows from screen x `shownFrom` to `shownTo` (in strip pixels), so
-// the peaks are placed there; the rest is drawn too, in case the layout
-// changes. `seed` varies the peaks.
-artgen::Canvas DrawMountains(int shownFrom, int shownTo, int seed);
+// Draws a 400 x 104 strip of mountains standing on the bottom row, peaks
+// all along it so any part of the strip can show; `seed` varies them.
+artgen::Canvas DrawMountains(int seed);
+// One half (0 left, 1 right) of an 800-wide range: the game shows the left
+// strip up to screen x 340 and the right one from there, so the two halves
+// of one range meet without a seam.
+artgen::Canvas DrawMountainHalf(int half);
 
 }  // namespace orchardart
