@@ -18,4 +18,8 @@ void SetTempBaseForTest(const std::string& base);
 // failure.
 std::FILE* OpenPrivateFileForWrite(const std::string& path);
 
+// Opens a regular file for binary reading; null for anything else (a FIFO
+// or a device is refused without waiting on it) or when it cannot be opened.
+std::FILE* OpenRegularFileForRead(const char* path);
+
 }  // namespace platform

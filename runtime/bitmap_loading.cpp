@@ -82,7 +82,7 @@ WzBitmap Scaled(const WzBitmap& from, int32_t width, int32_t height) {
 
 std::unique_ptr<platform::Surface> wzDrawBMPToDirectDrawSurface(const char* path) {
     wzDebugPrint("wzDrawBMPToDirectDrawSurface start %dbpp %s\n", ScreenDepth(),
-                 path ? path : "(null)");
+                 path ? path : "");
     if (!path || !wzDirectDraw) return nullptr;
     const auto file = ReadWholeFile(path);
     if (!file) return nullptr;

@@ -1,11 +1,11 @@
 #include "runtime/pack_reader.h"
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/resources.h"
 #include "platform/temp_dir.h"
 #include "runtime/debug_print.h"
@@ -121,7 +121,7 @@ char* wzExtractPackFile(char* name) {
         ok = std::fputc(wzpack::Unscramble(data[i], wzpack::kDataKey), out) != EOF;
     ok = (std::fclose(out) == 0) && ok;
     if (!ok) {
-        unlink(path.c_str());
+        platform::RemoveFile(path);
         return nullptr;
     }
     std::memcpy(wzPackTempPath, path.c_str(), path.size() + 1);
@@ -129,6 +129,6 @@ char* wzExtractPackFile(char* name) {
 }
 
 int wzDeletePackFile() {
-    if (wzPackTempPath[0]) unlink(wzPackTempPath);
+    if (wzPackTempPath[0]) platform::RemoveFile(wzPackTempPath);
     return 1;
 }

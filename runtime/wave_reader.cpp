@@ -1,10 +1,10 @@
 #include "runtime/wave_reader.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include "platform/temp_dir.h"
 
 namespace {
 
@@ -160,10 +160,11 @@ int wzReadWaveFile(const char* path, uint32_t* dataSize, std::vector<uint8_t>* f
                    std::vector<uint8_t>* samples) {
     Finish(false, dataSize, format, samples);
     if (!path) return 1;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), std::fclose);
-    if (!file) return 1;
-    struct stat info {};
-    if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) return 1;
-    FileSource src(file.get(), static_cast<uint64_t>(info.st_size));
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(platform::OpenRegularFileForRead(path),
+                                                         std::fclose);
+    if (!file || fseeko(file.get(), 0, SEEK_END) != 0) return 1;
+    const off_t size = ftello(file.get());
+    if (size < 0) return 1;
+    FileSource src(file.get(), static_cast<uint64_t>(size));
     return Finish(ParseWave(src, dataSize, format, samples), dataSize, format, samples);
 }

@@ -1,16 +1,12 @@
 #include "shell/private_profile.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -90,76 +86,6 @@ bool Writable(std::string_view section, std::string_view key, std::string_view v
     return !HasLineBreak(value);
 }
 
-std::string HomeDirectory() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return {};
-}
-
-enum class ReadResult { Ok, Missing, Failed };
-
-ReadResult ReadWholeFile(const std::string& path, std::string* text) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-    text->clear();
-    char chunk[4096];
-    for (;;) {
-        const ssize_t got = read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            close(fd);
-            return ReadResult::Failed;
-        }
-        if (got == 0) break;
-        text->append(chunk, static_cast<size_t>(got));
-    }
-    close(fd);
-    return ReadResult::Ok;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t put = write(fd, data.data(), data.size());
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        data.remove_prefix(static_cast<size_t>(put));
-    }
-    return true;
-}
-
-// Writes text beside path and renames it over path.
-bool ReplaceFile(const std::string& path, std::string_view text, mode_t mode) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
-    if (close(fd) != 0 || !written || rename(temp.c_str(), path.c_str()) != 0) {
-        unlink(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
-// Serialises read-modify-write cycles of the programs sharing a directory.
-class DirectoryLock {
-public:
-    explicit DirectoryLock(const std::string& directory)
-        : fd_(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ >= 0) {
-            while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~DirectoryLock() {
-        if (fd_ >= 0) close(fd_);
-    }
-    DirectoryLock(const DirectoryLock&) = delete;
-    DirectoryLock& operator=(const DirectoryLock&) = delete;
-
-private:
-    int fd_;
-};
-
 std::string DirectoryOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -174,7 +100,7 @@ std::string MgSharedProfileDirectory() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
         base = xdg;
     } else {
-        base = HomeDirectory();
+        base = platform::HomeDirectory();
         if (base.empty()) return kMgBrandName;
         base += "/.config";
     }
@@ -188,13 +114,7 @@ std::string MgProfilePath(const char* fileName) {
     return MgSharedProfileDirectory() + "/" + fileName;
 }
 
-bool MgEnsureDirectory(const std::string& directory) {
-    struct stat st {};
-    if (stat(directory.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-    const std::string parent = DirectoryOf(directory);
-    if (parent != directory && parent != "." && !MgEnsureDirectory(parent)) return false;
-    return mkdir(directory.c_str(), 0700) == 0 || errno == EEXIST;
-}
+bool MgEnsureDirectory(const std::string& directory) { return platform::EnsureDirectory(directory); }
 
 std::optional<std::string> MgProfileFind(std::string_view fileText, std::string_view section,
                                          std::string_view key) {
@@ -266,7 +186,7 @@ uint32_t MgGetPrivateProfileString(const char* section, const char* key, const c
     if (size == 0) return 0;
     std::string text;
     std::optional<std::string> value;
-    if (ReadWholeFile(MgProfilePath(fileName), &text) == ReadResult::Ok)
+    if (platform::ReadWholeFile(MgProfilePath(fileName), &text) == platform::ReadResult::Ok)
         value = MgProfileFind(text, section, key);
     if (!value) {
         std::string_view fallback = defaultValue ? defaultValue : "";
@@ -284,17 +204,14 @@ bool MgWritePrivateProfileString(const char* section, const char* key, const cha
     const std::string path = MgProfilePath(fileName);
     const std::string directory = DirectoryOf(path);
     if (!MgEnsureDirectory(directory)) return false;
-    DirectoryLock lock(directory);
+    platform::DirectoryLock lock(directory);
 
     std::string text;
-    const ReadResult read = ReadWholeFile(path, &text);
+    const platform::ReadResult read = platform::ReadWholeFile(path, &text);
     // A file that exists but cannot be read is left alone rather than lost.
-    if (read == ReadResult::Failed) return false;
+    if (read == platform::ReadResult::Failed) return false;
     const std::optional<std::string> updated = MgProfileSet(text, section, key, value);
     if (!updated) return false;
-    if (read == ReadResult::Ok && *updated == text) return true;
-
-    mode_t mode = 0600;
-    if (struct stat st {}; read == ReadResult::Ok && stat(path.c_str(), &st) == 0) mode = st.st_mode & 0777;
-    return ReplaceFile(path, *updated, mode);
+    if (read == platform::ReadResult::Ok && *updated == text) return true;
+    return platform::ReplaceFileAtomically(path, *updated, 0600);
 }

@@ -1,9 +1,11 @@
 #include "shell/settings_storage.h"
 
-#include <wx/config.h>
+#include <wx/fileconf.h>
 #include <wx/gdicmn.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 
+#include "platform/files.h"
 #include "shell/private_profile.h"
 
 namespace {
@@ -13,10 +15,14 @@ std::optional<MgWorkArea>& WorkAreaOverride() {
     return area;
 }
 
-// The directory of the open profile's file.
+// The directory and the file of the open profile.
 std::string& ProfileDirectory() {
     static std::string directory;
     return directory;
+}
+std::string& ProfilePath() {
+    static std::string path;
+    return path;
 }
 
 wxString EntryPath(const char* gameId) {
@@ -37,12 +43,20 @@ void MgOpenProfile(const std::string& title) {
     // A damaged file must not bring up the toolkit's error messages.
     wxLogNull quiet;
     ProfileDirectory() = MgSharedProfileDirectory();
-    auto* config = new wxConfig(wxString::FromUTF8(title), kMgBrandName,
-                                wxString::FromUTF8(ProfileDirectory()) + "/" + ProfileFileName(title), wxEmptyString,
-                                // The path is already absolute; this keeps the toolkit from looking up
-                                // its own standard directories.
-                                wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
+    ProfilePath() = ProfileDirectory() + "/" + ProfileFileName(title).utf8_string();
+    // What a save that was cut short left behind.
+    platform::RemoveLeftoverTemporaries(ProfilePath());
+    platform::RemoveLeftoverTemporaries(MgProfilePath("wconf.ini"));
+    auto* config = new wxFileConfig(wxString::FromUTF8(title), kMgBrandName,
+                                    wxString::FromUTF8(ProfilePath()), wxEmptyString,
+                                    // The path is already absolute; this keeps the toolkit from looking up
+                                    // its own standard directories.
+                                    wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
     config->SetExpandEnvVars(false);
+    // Saving is ours alone (SaveSettings): the toolkit's own commit removes
+    // the old file before it renames the new one, and its destructor would
+    // write again after the application is gone.
+    config->DisableAutoSave();
     delete wxConfigBase::Set(config);
 }
 
@@ -74,10 +88,15 @@ void MgSettings::LoadSettings(const char* gameId) {
 
 void MgSettings::SaveSettings(const char* gameId) {
     wxLogNull quiet;
-    wxConfigBase* config = wxConfigBase::Get(false);
+    auto* config = dynamic_cast<wxFileConfig*>(wxConfigBase::Get(false));
     if (!config) return;
-    // The toolkit writes the file through a temporary file and a rename.
-    MgEnsureDirectory(ProfileDirectory());
     config->Write(EntryPath(gameId), wxString::FromAscii(EncodedText().c_str()));
-    config->Flush();
+    // Written whole or not at all; a failed write is ignored and the old
+    // file stays as it was.
+    wxMemoryOutputStream text;
+    if (!config->Save(text, wxConvUTF8)) return;
+    const size_t size = static_cast<size_t>(text.GetLength());
+    std::string bytes(size, '\0');
+    text.CopyTo(bytes.data(), size);
+    if (MgEnsureDirectory(ProfileDirectory())) platform::ReplaceFileAtomically(ProfilePath(), bytes, 0600);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/files.h"
+
 // The directory of the locks and records: the per-user runtime directory,
 // else the private temporary directory.
 std::string MgInstanceDirectory();
@@ -47,10 +49,10 @@ public:
 
     int32_t mode = 0;  // 0 none, 1 created by this process, 2 existed or opened
     void* view = nullptr;
-    int mapping = -1;  // file descriptor
     std::string name;
 
 private:
+    platform::SharedFileRecord mapping_;
     size_t viewSize_ = 0;
 };
 
@@ -66,7 +68,7 @@ public:
     // brings the first one's window forward.
     int AcquireSingleInstance(const char* gameId, MgInstanceWindow& window, int activate);
 
-    int mutex = -1;  // descriptor of the locked file
+    platform::ExclusiveFileLock mutex;
     int32_t owner = 0;
     CMgSharedMemory sharedMemory;
 };

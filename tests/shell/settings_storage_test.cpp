@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "shell/private_profile.h"
 #include "tests/shell/settings_test_support.h"
 
@@ -76,6 +77,38 @@ TEST_F(SettingsStorage, WithoutAProfileNothingIsWritten) {
     EXPECT_EQ(s.loaded, 1);
     s.SaveSettings("lanerunner");
     EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"wconf.ini"});
+}
+
+// A save that cannot be written leaves the stored record as it was, and
+// closing the profile writes nothing more.
+TEST_F(SettingsStorage, AFailedSaveKeepsTheOldRecordAndClosingWritesNothing) {
+    MgSettings s;
+    s.LoadSettings("lanerunner");
+    s.totalClicks = 5;
+    s.SaveSettings("lanerunner");
+    const std::string before = dir_.Read("Lane Runner.conf");
+
+    platform::SetWriteFaultForTest([](const std::string&) { return false; });
+    s.totalClicks = 6;
+    s.SaveSettings("lanerunner");
+    MgCloseProfile();
+    platform::SetWriteFaultForTest({});
+    EXPECT_EQ(dir_.Read("Lane Runner.conf"), before);
+    EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"Lane Runner.conf", "wconf.ini"}));
+    MgOpenProfile("Lane Runner");
+}
+
+TEST_F(SettingsStorage, TheProfileIsPrivateAndLeftoverTemporariesGoAtTheNextOpen) {
+    MgSettings s;
+    s.LoadSettings("lanerunner");
+    s.SaveSettings("lanerunner");
+    MgCloseProfile();
+    EXPECT_EQ(platform::FileModeOr(dir_.File("Lane Runner.conf"), 0), 0600u);
+    EXPECT_EQ(platform::FileModeOr(dir_.File("wconf.ini"), 0), 0600u);
+    dir_.Write("Lane Runner.conf.penmo-x1Y2z3", "half");
+    dir_.Write("wconf.ini.penmo-q9W8e7", "half");
+    MgOpenProfile("Lane Runner");
+    EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"Lane Runner.conf", "wconf.ini"}));
 }
 
 }  // namespace

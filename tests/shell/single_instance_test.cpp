@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "platform/files.h"
+#include "platform/temp_dir.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -148,6 +151,45 @@ TEST(SharedMemory, CreateOpenAndClose) {
     CMgSharedMemory none;
     EXPECT_EQ(none.Open("rec"), 0);
     MgSetInstanceDirectoryForTest("");
+}
+
+// A folder too full for the record: the first instance runs without it.
+TEST_F(SingleInstanceTest, FullFolderRunsTheFirstInstanceWithoutItsRecord) {
+    platform::SetWriteFaultForTest([](const std::string&) { return false; });
+    FakeWindow window(5);
+    CMgSingleInstance first;
+    EXPECT_EQ(first.AcquireSingleInstance("QEM100", window, 1), 1);
+    platform::SetWriteFaultForTest({});
+    EXPECT_EQ(first.owner, 1);
+    EXPECT_FALSE(testsupport::FileExists(Record("QEM100")));
+    FakeWindow second(6);
+    CMgSingleInstance again;
+    EXPECT_EQ(again.AcquireSingleInstance("QEM100", second, 1), 0);
+    EXPECT_TRUE(second.broughtForward.empty());
+}
+
+// Without a runtime or temporary folder nothing is written into the
+// current folder, and the program runs.
+TEST(SingleInstanceNoFolder, NothingLandsInTheCurrentFolder) {
+    testsupport::TempBase scratch;
+    const std::string blocker = scratch.Path() + "/not-a-folder";
+    std::ofstream(blocker) << "x";
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string savedRuntime = runtime ? runtime : "";
+    unsetenv("XDG_RUNTIME_DIR");
+    platform::SetTempBaseForTest(blocker);
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.Path());
+
+    EXPECT_EQ(MgInstanceDirectory(), "");
+    FakeWindow window(9);
+    CMgSingleInstance only;
+    EXPECT_EQ(only.AcquireSingleInstance("QW100", window, 1), 1);
+
+    std::filesystem::current_path(cwd);
+    if (runtime) setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+    EXPECT_FALSE(testsupport::FileExists(scratch.Path() + "/QW100Mutex"));
+    EXPECT_FALSE(testsupport::FileExists(scratch.Path() + "/QW100"));
 }
 
 }  // namespace
