@@ -23,6 +23,7 @@ uintptr_t KeyFlags(const wxMouseState& state) {
 
 uint32_t MgViewMessageTranslator::PressMessage(int button, uint32_t downMessage,
                                                uint32_t doubleMessage, uint32_t time, wxPoint at) {
+    down_[button] = true;
     const bool completes = lastButton_ == button && time - lastPressTime_ <= doubleClickMs_ &&
                            std::abs(at.x - lastPressAt_.x) <= slop_ &&
                            std::abs(at.y - lastPressAt_.y) <= slop_;
@@ -37,6 +38,15 @@ uint32_t MgViewMessageTranslator::PressMessage(int button, uint32_t downMessage,
     return downMessage;
 }
 
+std::optional<uint32_t> MgViewMessageTranslator::DoubleClickMessage(int button,
+                                                                   uint32_t doubleMessage) {
+    // The press of this double-click has already gone out.
+    if (down_[button]) return std::nullopt;
+    down_[button] = true;
+    lastButton_ = 0;
+    return doubleMessage;
+}
+
 std::optional<WindowMessage> MgViewMessageTranslator::Mouse(const wxMouseEvent& event,
                                                             platform::Point screenOrigin) {
     const wxPoint at = event.GetPosition();
@@ -48,7 +58,7 @@ std::optional<WindowMessage> MgViewMessageTranslator::Mouse(const wxMouseEvent& 
     msg.lParam = MakePointLParam(at.x, at.y);
 
     const wxEventType type = event.GetEventType();
-    if (type == wxEVT_MOTION) {
+    if (type == wxEVT_MOTION || type == wxEVT_ENTER_WINDOW) {
         msg.message = platform::WM_MOUSEMOVE;
     } else if (type == wxEVT_LEFT_DOWN) {
         msg.message = PressMessage(1, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONDBLCLK, time, at);
@@ -56,11 +66,22 @@ std::optional<WindowMessage> MgViewMessageTranslator::Mouse(const wxMouseEvent& 
         msg.message = PressMessage(2, platform::WM_RBUTTONDOWN, platform::WM_RBUTTONDBLCLK, time, at);
     } else if (type == wxEVT_MIDDLE_DOWN) {
         msg.message = PressMessage(3, kWmMButtonDown, kWmMButtonDblClk, time, at);
+    } else if (type == wxEVT_LEFT_DCLICK || type == wxEVT_RIGHT_DCLICK ||
+               type == wxEVT_MIDDLE_DCLICK) {
+        const int button = type == wxEVT_LEFT_DCLICK ? 1 : type == wxEVT_RIGHT_DCLICK ? 2 : 3;
+        const uint32_t doubles[] = {0, platform::WM_LBUTTONDBLCLK, platform::WM_RBUTTONDBLCLK,
+                                    kWmMButtonDblClk};
+        const std::optional<uint32_t> message = DoubleClickMessage(button, doubles[button]);
+        if (!message) return std::nullopt;
+        msg.message = *message;
     } else if (type == wxEVT_LEFT_UP) {
+        down_[1] = false;
         msg.message = platform::WM_LBUTTONUP;
     } else if (type == wxEVT_RIGHT_UP) {
+        down_[2] = false;
         msg.message = platform::WM_RBUTTONUP;
     } else if (type == wxEVT_MIDDLE_UP) {
+        down_[3] = false;
         msg.message = kWmMButtonUp;
     } else if (type == wxEVT_MOUSEWHEEL && event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL) {
         // The wheel message carries the delta in the high word and the

@@ -27,10 +27,13 @@ inline constexpr int kMgDoubleClickSlop = 2;
 class MgViewMessageTranslator {
 public:
     // The message for a mouse event; screenOrigin is where the view's
-    // client area starts on the screen. The toolkit's own double-click
-    // events give none: a second press of the same button soon enough and
-    // close enough becomes the double-click message in place of the press,
-    // as Windows sends it.
+    // client area starts on the screen. wxGTK gives the second press of a
+    // quick double-click only as its double-click event (press, release,
+    // double-click, release): that event becomes the double-click message.
+    // Where the toolkit sends the second press as well, that press becomes
+    // the double-click message when it is soon enough and close enough, as
+    // Windows sends it, and the toolkit's event that follows gives none.
+    // The pointer entering the view is a mouse move, as on Windows.
     std::optional<platform::WindowMessage> Mouse(const wxMouseEvent& event,
                                                  platform::Point screenOrigin);
     // WM_KEYDOWN or WM_KEYUP with the virtual key; none for keys without one.
@@ -44,10 +47,12 @@ public:
 private:
     uint32_t PressMessage(int button, uint32_t downMessage, uint32_t doubleMessage,
                           uint32_t time, wxPoint at);
+    std::optional<uint32_t> DoubleClickMessage(int button, uint32_t doubleMessage);
 
     uint32_t doubleClickMs_ = kMgDoubleClickMs;
     int slop_ = kMgDoubleClickSlop;
     int lastButton_ = 0;  // 0: the next press cannot complete a double-click
     uint32_t lastPressTime_ = 0;
     wxPoint lastPressAt_;
+    bool down_[4] = {};  // per button 1..3: a press went out and no release yet
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <wx/accel.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include "platform/clock.h"
@@ -31,6 +32,7 @@ struct StubLog {
     std::vector<int32_t> pauses;
     std::vector<uint32_t> messages;
     std::vector<int32_t> stateAtMessage;
+    std::vector<intptr_t> lParams;
     int32_t initResult = 0;
 };
 StubLog g_log;
@@ -58,6 +60,7 @@ public:
     }
     int32_t OnMessage(const platform::WindowMessage* msg) override {
         g_log.messages.push_back(msg->message);
+        g_log.lParams.push_back(msg->lParam);
         g_log.stateAtMessage.push_back(wzGetHost() ? wzGetHost()->GetGameState() : -1);
         return 1;
     }
@@ -198,7 +201,7 @@ TEST_F(FrameTest, StartsAfterTheFlyInThenClicksAndCommandsFollowTheState) {
     ASSERT_EQ(g_log.messages.back(), platform::WM_LBUTTONDOWN);
     EXPECT_EQ(g_log.stateAtMessage.back(), Playing);
     Click(wxEVT_LEFT_UP, 100100);
-    Click(wxEVT_LEFT_DOWN, 100200);
+    // wxGTK gives the second press only as its double-click event.
     Click(wxEVT_LEFT_DCLICK, 100200);
     EXPECT_EQ(g_log.messages.back(), platform::WM_LBUTTONDBLCLK);
     EXPECT_EQ(frame_->settings.totalClicks, 2u);
@@ -241,6 +244,24 @@ TEST_F(FrameTest, StartsAfterTheFlyInThenClicksAndCommandsFollowTheState) {
     EXPECT_EQ(saved.windowTop, where.y);
     EXPECT_EQ(saved.totalClicks, clicks);
     EXPECT_EQ(saved.totalPlayMs, 10000u);
+}
+
+// The pointer already stands over the field when the window opens: the
+// game hears where once it has started, without waiting for a move.
+TEST_F(FrameTest, GameLearnsThePointerThatWasOverTheViewAtItsStart) {
+    ASSERT_TRUE(frame_->CreateWindow());
+    ASSERT_EQ(frame_->ShowMainWindow(), 1);
+    // During the fly-in, while the view passes nothing on.
+    const wxPoint at = frame_->view->ClientToScreen(wxPoint(120, 80));
+    wxUIActionSimulator().MouseMove(at);
+    ASSERT_TRUE(ReadyAfterFlyIn());
+    const auto moved = [] {
+        return CountOf(g_log.messages, platform::WM_MOUSEMOVE) > 0;
+    };
+    ASSERT_TRUE(barwidgets::PumpUntil(moved));
+    const auto it = std::find(g_log.messages.begin(), g_log.messages.end(), platform::WM_MOUSEMOVE);
+    EXPECT_EQ(g_log.lParams[static_cast<size_t>(it - g_log.messages.begin())],
+              platform::MakePointLParam(120, 80));
 }
 
 TEST_F(FrameTest, PresentsIntoThePersistentImage) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <wx/event.h>
 
 #include "platform/key_state.h"
@@ -75,52 +77,73 @@ TEST(ViewMessages, MouseEventsCarryWindowsNumbersAndPacking) {
     }
 }
 
-TEST(ViewMessages, ToolkitDoubleClicksGiveNothing) {
+TEST(ViewMessages, EnteringIsAMoveLeavingGivesNothing) {
     MgViewMessageTranslator translator;
-    for (wxEventType type : {wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DCLICK,
-                             wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW})
-        EXPECT_FALSE(translator.Mouse(MakeMouse({type, 1, 1, 1}), kOrigin));
+    const auto enter = translator.Mouse(MakeMouse({wxEVT_ENTER_WINDOW, 30, 40, 9}), kOrigin);
+    ASSERT_TRUE(enter);
+    EXPECT_EQ(enter->message, platform::WM_MOUSEMOVE);
+    EXPECT_EQ(enter->lParam, MakePointLParam(30, 40));
+    EXPECT_FALSE(translator.Mouse(MakeMouse({wxEVT_LEAVE_WINDOW, 30, 40, 9}), kOrigin));
 }
 
-// The toolkit sends press, release, press, its double-click, release; the
-// view turns that into Windows' press, release, double-click, release.
-TEST(ViewMessages, SecondPressBecomesTheDoubleClick) {
-    struct Press {
+// Event sequences of one button as the toolkit may deliver them, and the
+// messages the game module must see: every press exactly once, the second
+// press of a double-click as the double-click message.
+TEST(ViewMessages, EveryPressOfADoubleClickReachesTheGame) {
+    struct Event {
         wxEventType type;
         int x;
         long time;
-        uint32_t message;
     };
     struct Case {
         const char* name;
-        std::vector<Press> presses;
+        std::vector<Event> events;
+        std::vector<uint32_t> messages;
     };
+    using namespace platform;
     const Case cases[] = {
-        {"Double", {{wxEVT_LEFT_DOWN, 10, 1000, platform::WM_LBUTTONDOWN},
-                    {wxEVT_LEFT_DOWN, 11, 1400, platform::WM_LBUTTONDBLCLK}}},
-        {"TripleStartsOver", {{wxEVT_LEFT_DOWN, 10, 1000, platform::WM_LBUTTONDOWN},
-                              {wxEVT_LEFT_DOWN, 10, 1100, platform::WM_LBUTTONDBLCLK},
-                              {wxEVT_LEFT_DOWN, 10, 1200, platform::WM_LBUTTONDOWN}}},
-        {"TooSlow", {{wxEVT_LEFT_DOWN, 10, 1000, platform::WM_LBUTTONDOWN},
-                     {wxEVT_LEFT_DOWN, 10, 1501, platform::WM_LBUTTONDOWN}}},
-        {"TooFar", {{wxEVT_LEFT_DOWN, 10, 1000, platform::WM_LBUTTONDOWN},
-                    {wxEVT_LEFT_DOWN, 13, 1100, platform::WM_LBUTTONDOWN}}},
-        {"OtherButton", {{wxEVT_LEFT_DOWN, 10, 1000, platform::WM_LBUTTONDOWN},
-                         {wxEVT_RIGHT_DOWN, 10, 1100, platform::WM_RBUTTONDOWN},
-                         {wxEVT_RIGHT_DOWN, 10, 1200, platform::WM_RBUTTONDBLCLK}}},
-        {"Middle", {{wxEVT_MIDDLE_DOWN, 10, 1000, kWmMButtonDown},
-                    {wxEVT_MIDDLE_DOWN, 10, 1100, kWmMButtonDblClk}}},
+        // wxGTK: the second press comes only as the double-click.
+        {"LeftAsGtkSendsIt",
+         {{wxEVT_LEFT_DOWN, 10, 1000}, {wxEVT_LEFT_UP, 10, 1050}, {wxEVT_LEFT_DCLICK, 10, 1200},
+          {wxEVT_LEFT_UP, 10, 1250}},
+         {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}},
+        {"RightAsGtkSendsIt",
+         {{wxEVT_RIGHT_DOWN, 10, 1000}, {wxEVT_RIGHT_UP, 10, 1050}, {wxEVT_RIGHT_DCLICK, 10, 1200},
+          {wxEVT_RIGHT_UP, 10, 1250}},
+         {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, WM_RBUTTONUP}},
+        {"MiddleAsGtkSendsIt",
+         {{wxEVT_MIDDLE_DOWN, 10, 1000}, {wxEVT_MIDDLE_UP, 10, 1050},
+          {wxEVT_MIDDLE_DCLICK, 10, 1200}},
+         {kWmMButtonDown, kWmMButtonUp, kWmMButtonDblClk}},
+        // A toolkit that sends the second press too: it is the double-click.
+        {"SecondPressAndDoubleClick",
+         {{wxEVT_LEFT_DOWN, 10, 1000}, {wxEVT_LEFT_UP, 10, 1050}, {wxEVT_LEFT_DOWN, 11, 1400},
+          {wxEVT_LEFT_DCLICK, 11, 1400}, {wxEVT_LEFT_UP, 11, 1450}},
+         {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}},
+        // After a double-click, the next press starts over.
+        {"TripleStartsOver",
+         {{wxEVT_LEFT_DOWN, 10, 1000}, {wxEVT_LEFT_UP, 10, 1050}, {wxEVT_LEFT_DCLICK, 10, 1100},
+          {wxEVT_LEFT_UP, 10, 1150}, {wxEVT_LEFT_DOWN, 10, 1200}},
+         {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_LBUTTONDOWN}},
+        {"TooSlow",
+         {{wxEVT_LEFT_DOWN, 10, 1000}, {wxEVT_LEFT_UP, 10, 1050}, {wxEVT_LEFT_DOWN, 10, 1501}},
+         {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN}},
+        {"TooFar",
+         {{wxEVT_LEFT_DOWN, 10, 1000}, {wxEVT_LEFT_UP, 10, 1050}, {wxEVT_LEFT_DOWN, 13, 1100}},
+         {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN}},
+        {"OtherButton",
+         {{wxEVT_LEFT_DOWN, 10, 1000}, {wxEVT_LEFT_UP, 10, 1050}, {wxEVT_RIGHT_DOWN, 10, 1100},
+          {wxEVT_RIGHT_UP, 10, 1150}, {wxEVT_RIGHT_DOWN, 10, 1200}},
+         {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MgViewMessageTranslator translator;
-        for (const Press& p : c.presses) {
-            const auto up = translator.Mouse(MakeMouse({wxEVT_LEFT_UP, p.x, 0, p.time - 50}), kOrigin);
-            ASSERT_TRUE(up);
-            const auto msg = translator.Mouse(MakeMouse({p.type, p.x, 0, p.time}), kOrigin);
-            ASSERT_TRUE(msg);
-            EXPECT_EQ(msg->message, p.message) << "press at " << p.time;
-        }
+        std::vector<uint32_t> messages;
+        for (const Event& e : c.events)
+            if (const auto msg = translator.Mouse(MakeMouse({e.type, e.x, 0, e.time}), kOrigin))
+                messages.push_back(msg->message);
+        EXPECT_EQ(messages, c.messages);
     }
 }
 
