@@ -31,7 +31,7 @@ bool CMgView::Create(wxWindow* parent, wxWindowID id) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetCursor(*wxSTANDARD_CURSOR);
     for (const wxEventTypeTag<wxMouseEvent>& type :
-         {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN,
+         {wxEVT_MOTION, wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN,
           wxEVT_RIGHT_UP, wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP,
           wxEVT_MIDDLE_DCLICK, wxEVT_MOUSEWHEEL})
         Bind(type, &CMgView::OnMouse, this);
@@ -118,7 +118,24 @@ void CMgView::OnSetFocus(wxFocusEvent& event) {
     WindowMessage msg;
     msg.message = platform::WM_SETFOCUS;
     HandleMessage(msg);
+    // The frame gives the view the focus as the game module starts, and
+    // the pointer's entry came before the game could hear of it: once the
+    // start is done, the game learns where the pointer stands.
+    CallAfter(&CMgView::SendPointerMove);
     event.Skip();
+}
+
+void CMgView::SendPointerMove() {
+    if (!IsShownOnScreen()) return;
+    const wxPoint at = ScreenToClient(wxGetMousePosition());
+    if (!wxRect(GetClientSize()).Contains(at)) return;
+    wxMouseEvent event(wxEVT_MOTION);
+    const wxMouseState state = wxGetMouseState();
+    static_cast<wxMouseState&>(event) = state;
+    event.m_x = at.x;
+    event.m_y = at.y;
+    event.SetTimestamp(platform::GetTickCount());
+    if (auto msg = translator_.Mouse(event, ScreenOrigin())) HandleMessage(*msg);
 }
 
 void CMgView::OnKillFocus(wxFocusEvent& event) {

@@ -67,6 +67,8 @@ private:
     void OnMove(wxMoveEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
+    // A mouse move at the pointer, when it is over the view.
+    void SendPointerMove();
 
     CMgFrame& frame_;
     TargetImpl target_;
