@@ -303,26 +303,52 @@ void Post(Canvas& c) {
     });
 }
 
+// Field depth seen at a screen row, for the camera the game uses (height
+// 20 behind the combine, pitched down 16 degrees, focal length 300, screen
+// centre row 150); and the screen pixels per field unit there.
+void GroundDepth(float screenY, float* depth, float* scale) {
+    const float a = 16 * 3.14159265f / 180, ca = std::cos(a), sa = std::sin(a);
+    const float k = (150 - screenY) / 300;  // up over forward along the view
+    // The ground lies 20 below the camera: u = -20 ca + d sa, f = d ca + 20 sa.
+    const float d = std::max(1.0f, (20 * ca + 20 * k * sa) / (sa - k * ca));
+    *depth = d;
+    *scale = 300 / (d * ca + 20 * sa);
+}
+
 void Ground(Canvas& c) {
-    // 400 x 192 at screen y 108 to the bottom: the field's stubble in bands
-    // that grow wider toward the viewer, green verges at the sides.
+    // 400 x 192 at screen y 108 to the bottom: stubble in bands that grow
+    // lighter toward the viewer, with cut stalks drawn at the size the
+    // field has at each row.
     const int top = kGroundTop;
-    const Rgb bands[] = {{196, 160, 84}, {204, 166, 86}, {212, 174, 92}, {218, 180, 96}, {224, 188, 104}, {230, 196, 112}};
+    const Rgb bands[] = {{188, 150, 78}, {198, 160, 84}, {208, 170, 90}, {216, 178, 96}, {224, 188, 104}};
     for (int y = 0; y < 192; ++y) {
-        const float t = std::pow(y / 192.0f, 0.6f);
-        const int band = std::min(5, static_cast<int>(t * 6));
+        float depth, scale;
+        GroundDepth(108 + y + 0.5f, &depth, &scale);
+        const int band = std::clamp(static_cast<int>((130 - depth) / 26), 0, 4);
         for (int x = 0; x < 400; ++x) c.Set(x, top + y, bands[band]);
     }
-    // Furrows: thin darker lines at growing spacing.
-    float y = 2;
-    for (int i = 0; y < 190; ++i) {
-        const int row = static_cast<int>(y);
-        const Rgb line = Mix(c.At(0, top + row).colour, kSoil, 0.45f);
-        for (int x = 0; x < 400; ++x) c.Set(x, top + row, line);
-        y += 3 + i * 1.6f;
+    // Stubble: short strokes in rows one field unit apart.
+    for (float d = 120; d > 2; d -= d > 80 ? 5.0f : d > 40 ? 3.0f : 1.5f) {
+        const float a = 16 * 3.14159265f / 180;
+        const float f = (d + 10) * std::cos(a) + 20 * std::sin(a);
+        const float u = -20 * std::cos(a) + (d + 10) * std::sin(a);
+        const float y = 150 - 300 * u / f - 108;
+        const float scale = 300 / f;
+        if (y < 1 || y > 200) continue;
+        const float spacing = std::max(3.0f, scale * 2.2f);
+        const float h = std::max(1.0f, scale * 0.6f);
+        const int row = static_cast<int>(d * 10);
+        for (float x = std::fmod(row * 0.37f, spacing); x < 400; x += spacing) {
+            const float jitter = std::fmod(x * 7.3f + row * 3.1f, spacing * 0.6f);
+            const float sx = x + jitter;
+            const Rgb base = c.At(std::clamp(static_cast<int>(sx), 0, 399), top + std::clamp(static_cast<int>(y), 0, 191)).colour;
+            InCell(c, 0, top, 400, 192, [&](Canvas& s) {
+                Fill(s, Capsule({sx, top + y}, {sx + h * 0.3f, top + y - h}, std::max(0.5f, scale * 0.12f)),
+                     Mix(base, {120, 84, 40}, 0.35f));
+                if (scale > 3) Fill(s, Circle({sx + h * 0.3f, top + y - h}, scale * 0.12f), Mix(base, {250, 230, 160}, 0.5f));
+            });
+        }
     }
-    // A dark far edge, the crop's shadow on the stubble.
-    for (int x = 0; x < 400; ++x) c.Set(x, top, Mix(bands[0], kSoil, 0.6f));
 }
 
 void Backdrop(Canvas& c) {
