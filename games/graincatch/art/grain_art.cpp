@@ -186,8 +186,8 @@ void DrawFigure(Canvas& c, const Figure& f) {
     // Feet and legs: the forward foot reaches out and lifts a little.
     for (float side : {-1.0f, 1.0f}) {
         const float fwd = side * f.step;
-        const float fx = x + side * r * 0.34f + s * fwd * r * 0.3f;
-        const float lift = std::max(0.0f, fwd) * r * 0.18f;
+        const float fx = x + side * r * 0.34f + s * std::max(0.0f, fwd) * r * 0.42f - s * std::max(0.0f, -fwd) * r * 0.12f;
+        const float lift = std::max(0.0f, fwd) * r * 0.24f;
         const Vec2 hip{x + side * r * 0.32f, bodyBottom - r * 0.1f};
         const Vec2 ankle{fx, footY - r * 0.2f - lift};
         Draw(c, Capsule(hip, ankle, r * 0.2f), {body, Shading::Pillow, r * 0.1f, ol});

@@ -44,15 +44,18 @@ void Digits(Canvas& c) {
             grainart::DrawLettering(s, text, {29 * d + (28 - w) / 2 - 1, 148}, h, series::kSunYellow, 2, 2);
         });
     }
-    // The unit mark: a little heap of sand with grains dropping on it.
+    // The unit mark: the player's bowl heaped with sand.
     InCell(c, 290, 146, 28, 33, [&](Canvas& s) {
         const Ramp sand{{grainart::kSandLight, grainart::kSand, grainart::kSandDark, {170, 116, 60}},
                         {122, 76, 40}};
-        const Shape heap = Intersect(Ellipse({304, 175}, 12.5f, 14), RoundedRect(290, 150, 318, 175, 0));
-        Draw(s, Union(heap, RoundedRect(291.5f, 171, 316.5f, 175, 2)), {sand, Shading::Pillow, 3, 2});
-        for (Vec2 g : {Vec2{300, 153}, Vec2{306, 150}, Vec2{303, 157}})
+        const Ramp bowl = MakeRamp(series::kPink);
+        Draw(s, Ellipse({304, 163}, 10, 8), {sand, Shading::Pillow, 3, 1.5f});
+        const Shape basin = Union(Intersect(Ellipse({304, 163}, 13, 12), RoundedRect(290, 163, 318, 179, 0)),
+                                  Ellipse({304, 163}, 13, 2.5f));
+        Draw(s, basin, {bowl, Shading::Pillow, 3, 1.5f});
+        Fill(s, Intersect(basin, RoundedRect(290, 167, 318, 169, 0)), Mix(bowl.tones[0], series::kSnowWhite, 0.5f));
+        for (Vec2 g : {Vec2{302, 150}, Vec2{307, 153}})
             Draw(s, Circle(g, 1.8f), {sand, Shading::Pillow, 1, 1});
-        Fill(s, grainart::Star({298, 166}, 3, 1.2f), series::kSnowWhite);
     });
 }
 

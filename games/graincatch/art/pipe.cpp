@@ -2,6 +2,8 @@
 // (63 x 49) behind the grains, at (64,0) its front lip (63 x 49) drawn over
 // them; at (320,50) a hose segment (31 x 31) and at (352,50) the same
 // segment swollen by a lump of grains running down.
+#include <vector>
+
 #include "games/graincatch/art/grain_art.h"
 #include "resources/art/series_palette.h"
 #include "tools/artgen/sheet.h"
@@ -21,16 +23,25 @@ void DrawNozzle(Canvas& c, int left) {
     const Ramp hose = MakeRamp(kHose);
     const float cx = left + kCx;
     grainart::InCell(c, left, 0, 63, 49, [&](Canvas& s) {
-        // Hose collar at the top, the barrel, then the flaring spout.
+        // Hose collar at the top, the barrel, then a horn flaring out to
+        // the mouth the grains pour from.
         Draw(s, RoundedRect(cx - 12, 0, cx + 12, 10, 3), {hose, Shading::Banded, 0, 2, {cx - 12, 0}, {cx + 12, 0}});
-        const Shape spout = Union({RoundedRect(cx - 11, 8, cx + 11, 26, 3),
-                                   Polygon({{cx - 11, 22}, {cx + 11, 22}, {cx + kMouthRx, kMouthY},
-                                            {cx - kMouthRx, kMouthY}}),
+        std::vector<Vec2> horn;
+        for (int i = 0; i <= 8; ++i) {
+            const float t = i / 8.0f;
+            horn.push_back({cx - 10 - (kMouthRx - 10) * t * t, 18 + (kMouthY - 18) * t});
+        }
+        for (int i = 8; i >= 0; --i) {
+            const float t = i / 8.0f;
+            horn.push_back({cx + 10 + (kMouthRx - 10) * t * t, 18 + (kMouthY - 18) * t});
+        }
+        const Shape spout = Union({RoundedRect(cx - 10, 7, cx + 10, 22, 3), Polygon(horn),
                                    Ellipse({cx, kMouthY}, kMouthRx, kMouthRy)});
         Outline(s, spout, 2, metal.outline);
         FillBands(s, spout, {cx - kMouthRx, 0}, {cx + kMouthRx, 0},
                   {metal.tones[1], metal.tones[0], metal.tones[0], metal.tones[1], metal.tones[2], metal.tones[3]});
-        Fill(s, RoundedRect(cx - 12, 12, cx + 12, 15, 1), {240, 96, 120});
+        // A grip ring where the hands hold it.
+        Draw(s, RoundedRect(cx - 11.5f, 16, cx + 11.5f, 21, 2), {MakeRamp(series::kPink), Shading::Flat, 0, 1});
         // The dark inside of the mouth.
         Fill(s, Ellipse({cx, kMouthY}, kMouthRx - 2, kMouthRy - 1.5f), {70, 62, 92});
         Fill(s, Ellipse({cx, kMouthY - 1.5f}, kMouthRx - 6, kMouthRy - 3.5f), {46, 40, 66});

@@ -86,7 +86,7 @@ void Scooter(Canvas& c, int frame, int top, bool toLeft) {
         Figure f;
         f.foot = {l + 40, b - 10};
         f.head = 17;
-        f.body = series::kPink;
+        f.body = {236, 104, 72};
         f.facing = 0.8f;
         f.bob = bob;
         f.hat = Hat::Helmet;
