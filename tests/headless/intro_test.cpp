@@ -129,13 +129,26 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
         std::ofstream in(dir.Path() + "/bad.txt");
         in << "12 jump\n";
     }
+    const std::string missing = dir.Path() + "/no/such/folder";
     for (const std::string& args : {std::string("--program nosuchgame"),
                                    std::string("--program testgame --depth 8"),
-                                   "--program testgame --input " + dir.Path() + "/bad.txt"}) {
+                                   "--program testgame --input " + dir.Path() + "/bad.txt",
+                                   "--program testgame --trace " + missing + "/trace.txt",
+                                   "--program testgame --frames " + missing,
+                                   std::string("--program testgame --date 2023-02-29"),
+                                   std::string("--program testgame --date 2024-04-31"),
+                                   std::string("--program testgame --date 2147483647-01-01"),
+                                   std::string("--program testgame --date 1600-12-31"),
+                                   std::string("--program testgame --date 2024-01-01x"),
+                                   std::string("--program testgame --steps 10000001"),
+                                   std::string("--program testgame --time 99999999999999999999")}) {
         SCOPED_TRACE(args);
         const int status = std::system((std::string(PENMO_RUNNER) + " " + args + " 2>/dev/null").c_str());
         EXPECT_NE(status, 0);
     }
+    // A leap day is a real date.
+    const std::string ok = std::string(PENMO_RUNNER) + " --program testgame --steps 1 --date 2024-02-29";
+    EXPECT_EQ(std::system(ok.c_str()), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/headless/runner.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "platform/calendar.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
+#include "platform/files.h"
 #include "platform/headless_view.h"
 #include "platform/key_state.h"
 #include "runtime/display.h"
@@ -55,8 +57,28 @@ int DayOfWeek(int y, int m, int d) {
 
 bool ParseLong(const char* text, long& out) {
     char* end = nullptr;
+    errno = 0;
     out = std::strtol(text, &end, 10);
-    return *text && *end == 0;
+    return *text && *end == 0 && errno == 0;
+}
+
+// Longer runs than this are a mistake, not a test: about 55 hours of play.
+constexpr long kMaxSteps = 10'000'000;
+
+bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+// A real calendar date of the years a system clock can show.
+std::optional<platform::LocalDateTime> ParseDate(const char* text) {
+    platform::LocalDateTime d;
+    char rest = 0;
+    if (std::sscanf(text, "%4d-%2d-%2d%c", &d.year, &d.month, &d.day, &rest) != 3) return std::nullopt;
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (d.year < 1601 || d.year > 9999 || d.month < 1 || d.month > 12 || d.day < 1) return std::nullopt;
+    const int days = kDays[d.month - 1] + (d.month == 2 && IsLeapYear(d.year) ? 1 : 0);
+    if (d.day > days) return std::nullopt;
+    d.hour = 12;
+    d.dayOfWeek = DayOfWeek(d.year, d.month, d.day);
+    return d;
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -71,7 +93,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         long n = 0;
         if (flag == "--program") {
             o.program = value;
-        } else if (flag == "--steps" && ParseLong(value, n) && n >= 0) {
+        } else if (flag == "--steps" && ParseLong(value, n) && n >= 0 && n <= kMaxSteps) {
             o.steps = n;
         } else if (flag == "--input") {
             o.inputFile = value;
@@ -82,15 +104,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (flag == "--trace") {
             o.traceFile = value;
         } else if (flag == "--date") {
-            platform::LocalDateTime d;
-            if (std::sscanf(value, "%d-%d-%d", &d.year, &d.month, &d.day) != 3 || d.month < 1 ||
-                d.month > 12 || d.day < 1 || d.day > 31) {
+            o.date = ParseDate(value);
+            if (!o.date) {
                 error = "bad --date " + std::string(value);
                 return std::nullopt;
             }
-            d.hour = 12;
-            d.dayOfWeek = DayOfWeek(d.year, d.month, d.day);
-            o.date = d;
         } else if (flag == "--time" && ParseLong(value, n)) {
             o.time = n;
         } else if (flag == "--depth" && ParseLong(value, n) && (n == 16 || n == 24 || n == 32)) {
@@ -107,23 +125,27 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
 
 class Trace {
 public:
-    explicit Trace(const std::string& path) {
-        if (!path.empty()) out_.open(path, std::ios::trunc);
+    explicit Trace(const std::string& path) : wanted_(!path.empty()) {
+        if (wanted_) out_.open(path, std::ios::trunc);
     }
-    bool Ok() const { return !out_.is_open() || out_.good(); }
+    // False when a trace was asked for and could not be written.
+    bool Ok() const { return !wanted_ || (out_.is_open() && out_.good()); }
     void Line(long step, const std::string& text) {
         if (beforeLine) beforeLine();
         if (out_.is_open() && !closed_) out_ << step << ' ' << text << '\n';
     }
     // Ends the trace: what the release after the last step does is not part
     // of the run.
-    void Close() { closed_ = true; }
+    void Close() {
+        closed_ = true;
+        if (out_.is_open()) out_.flush();
+    }
 
     std::function<void()> beforeLine;
 
 private:
+    bool wanted_;
     bool closed_ = false;
-
     std::ofstream out_;
 };
 
@@ -141,167 +163,204 @@ std::string Flatten(std::string_view text) {
     return s;
 }
 
+// One headless run: the program's game module on a headless view with a
+// manual clock, a recording sound device and the script's input.
+class Run {
+public:
+    Run(const Options& opt, InputScript script) : opt_(opt), script_(std::move(script)), trace_(opt.traceFile) {}
+    ~Run() { Release(); }
+
+    // The exit code of the run.
+    int Play() {
+        if (!trace_.Ok()) return Refuse("cannot write " + opt_.traceFile);
+        if (!opt_.framesDir.empty() && !platform::IsUsableDirectory(opt_.framesDir.c_str()))
+            return Refuse("cannot write frames into " + opt_.framesDir);
+        const MgGameDescriptor& program = wzGame();
+        if (!opt_.program.empty() && opt_.program != program.program)
+            return Refuse(std::string("this runner plays ") + program.program + ", not " + opt_.program);
+        InstallServices();
+        view_ = std::make_unique<platform::HeadlessView>(program.info.width, program.info.height,
+                                                         opt_.depth);
+        wzSetViewTarget(view_.get());
+        game_.reset(wzCreateGame());
+        host_ = std::make_unique<HeadlessHost>(*view_, *game_);
+        host_->onState = [this](int32_t s) { Line("state " + std::to_string(s)); };
+        host_->onScore = [this](const std::string& text, int32_t v) {
+            Line("score " + text + " " + std::to_string(v));
+        };
+        if (game_->Init() != 0) {
+            TraceBoxes();
+            std::cerr << "headless-run: the game module did not start\n";
+            return 1;
+        }
+        for (step_ = 1; step_ <= opt_.steps && !host_->QuitRequested(); ++step_)
+            if (!RunStep()) return 1;
+        --step_;
+        trace_.beforeLine = nullptr;
+        trace_.Close();
+        game_->Exit();
+        if (!trace_.Ok()) return Refuse("cannot write " + opt_.traceFile);
+        return 0;
+    }
+
+private:
+    static int Refuse(const std::string& why) {
+        std::cerr << "headless-run: " << why << "\n";
+        return 2;
+    }
+
+    void Line(const std::string& text) { trace_.Line(step_, text); }
+
+    // Calendar, clock, keys, diagnostics and the sound device of the run.
+    void InstallServices() {
+        if (opt_.date) platform::SetLocalTimeOverride(opt_.date);
+        if (opt_.time) platform::SetUnixTimeOverride(opt_.time);
+        for (char c : opt_.keys) held_.insert(KeyCodeFromName(std::string(1, c)));
+        platform::SetKeyStateProvider([this](int vk) { return held_.count(vk) != 0; });
+        platform::SetDebugSink([this](std::string_view text) { Line("debug " + Flatten(text)); });
+        trace_.beforeLine = [this] { FlushStop(); };
+        sounds_.onPlay = [this](const platform::SoundBuffer* b, bool loop) {
+            if (pendingStop_ == b) pendingStop_ = nullptr;
+            Line("sound " + SoundName(b) + (loop ? " loop" : " once"));
+        };
+        sounds_.onStop = [this](const platform::SoundBuffer* b) {
+            FlushStop();
+            pendingStop_ = b;
+        };
+        sounds_.onFrequency = [this](const platform::SoundBuffer* b, uint32_t hz) {
+            Line("freq " + SoundName(b) + " " + std::to_string(hz));
+        };
+        platform::SetSoundDeviceOpener([this] { return MakeRecordingSoundDevice(sounds_); });
+        platform::SetManualClock(&clock_);
+    }
+
+    // A restart is a stop followed at once by a play of the same buffer;
+    // the trace shows it as the play alone.
+    void FlushStop() {
+        const platform::SoundBuffer* b = pendingStop_;
+        pendingStop_ = nullptr;
+        if (b) Line("sound " + SoundName(b) + " stop");
+    }
+
+    void TraceBoxes() {
+        const auto& boxes = view_->MessageBoxes();
+        for (; boxesSeen_ < boxes.size(); ++boxesSeen_) {
+            const auto& b = boxes[boxesSeen_];
+            Line((b.caption == "Error" ? "fatal " : "box ") + Flatten(b.text));
+        }
+    }
+
+    // The script's events of this step, one step of the game, its frame.
+    bool RunStep() {
+        if (auto it = script_.find(step_); it != script_.end())
+            for (const InputEvent& e : it->second) Apply(e);
+        game_->Tick(1);
+        TraceBoxes();
+        FlushStop();
+        if (!view_->Frames().empty()) {
+            ++presented_;
+            if (!opt_.framesDir.empty() && presented_ % opt_.every == 0) {
+                char name[32];
+                std::snprintf(name, sizeof name, "/frame-%06ld.png", step_);
+                if (!view_->WriteFramePng(-1, opt_.framesDir + name)) {
+                    std::cerr << "headless-run: cannot write frames into " << opt_.framesDir << "\n";
+                    return false;
+                }
+            }
+            view_->ClearFrames();
+        }
+        clock_.Advance(20);
+        return true;
+    }
+
+    void Send(uint32_t message, uintptr_t wParam = 0) {
+        platform::WindowMessage msg;
+        msg.window = view_->Handle();
+        msg.message = message;
+        msg.wParam = wParam;
+        msg.lParam = platform::MakePointLParam(mouse_.x, mouse_.y);
+        msg.time = clock_.Now();
+        host_->CountClick(message);
+        game_->OnMessage(&msg);
+    }
+
+    void Apply(const InputEvent& e) {
+        using namespace platform;
+        if (e.verb == "move" || e.verb == "click") {
+            mouse_ = {e.x, e.y};
+            const Point origin = view_->ClientOrigin();
+            view_->SetPointerPosition({origin.x + e.x, origin.y + e.y});
+            Send(WM_MOUSEMOVE);
+            if (e.verb == "click") {
+                Send(WM_LBUTTONDOWN, 1);
+                Send(WM_LBUTTONUP);
+            }
+        } else if (e.verb == "ldown") Send(WM_LBUTTONDOWN, 1);
+        else if (e.verb == "lup") Send(WM_LBUTTONUP);
+        else if (e.verb == "rdown") Send(WM_RBUTTONDOWN, 2);
+        else if (e.verb == "rup") Send(WM_RBUTTONUP);
+        else if (e.verb == "ldbl") Send(WM_LBUTTONDBLCLK, 1);
+        else if (e.verb == "rdbl") Send(WM_RBUTTONDBLCLK, 2);
+        else if (e.verb == "wheel") Send(WM_MOUSEWHEEL, static_cast<uintptr_t>(120) << 16);
+        else if (e.verb == "keydown") held_.insert(e.key);
+        else if (e.verb == "keyup") held_.erase(e.key);
+        else if (e.verb == "start") host_->StartCommand();
+        else if (e.verb == "reset") host_->ResetCommand();
+    }
+
+    void Release() {
+        trace_.beforeLine = nullptr;
+        platform::SetSoundDeviceOpener({});
+        platform::SetDebugSink({});
+        platform::SetKeyStateProvider({});
+        platform::SetManualClock(nullptr);
+        wzSetViewTarget(nullptr);
+    }
+
+    const Options& opt_;
+    InputScript script_;
+    Trace trace_;
+    SoundEvents sounds_;
+    platform::ManualClock clock_{1000};
+    std::unique_ptr<platform::HeadlessView> view_;
+    std::unique_ptr<CMgGameBase> game_;
+    std::unique_ptr<HeadlessHost> host_;
+    std::set<int> held_;
+    platform::Point mouse_{0, 0};
+    const platform::SoundBuffer* pendingStop_ = nullptr;
+    size_t boxesSeen_ = 0;
+    long step_ = 0;
+    long presented_ = 0;
+};
+
+std::optional<InputScript> ReadScript(const std::string& path) {
+    if (path.empty()) return InputScript{};
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "headless-run: cannot read " << path << "\n";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto script = ParseInputScript(text.str(), error);
+    if (!script) std::cerr << "headless-run: " << path << ": " << error << "\n";
+    return script;
+}
+
 }  // namespace
 
 int RunHeadless(int argc, char** argv) {
     std::string error;
-    const auto parsed = ParseOptions(argc, argv, error);
-    if (!parsed) {
+    const auto options = ParseOptions(argc, argv, error);
+    if (!options) {
         std::cerr << "headless-run: " << error << "\n" << kUsage;
         return 2;
     }
-    const Options& opt = *parsed;
-    InputScript script;
-    if (!opt.inputFile.empty()) {
-        std::ifstream in(opt.inputFile);
-        if (!in) {
-            std::cerr << "headless-run: cannot read " << opt.inputFile << "\n";
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        auto s = ParseInputScript(text.str(), error);
-        if (!s) {
-            std::cerr << "headless-run: " << opt.inputFile << ": " << error << "\n";
-            return 2;
-        }
-        script = std::move(*s);
-    }
-    Trace trace(opt.traceFile);
-    if (!trace.Ok()) {
-        std::cerr << "headless-run: cannot write " << opt.traceFile << "\n";
-        return 2;
-    }
-
-    const MgGameDescriptor& program = wzGame();
-    if (!opt.program.empty() && opt.program != program.program) {
-        std::cerr << "headless-run: this runner plays " << program.program << ", not " << opt.program
-                  << "\n";
-        return 2;
-    }
-    if (opt.date) platform::SetLocalTimeOverride(opt.date);
-    if (opt.time) platform::SetUnixTimeOverride(opt.time);
-
-    long step = 0;
-    std::set<int> held;
-    for (char c : opt.keys) held.insert(headless::KeyCodeFromName(std::string(1, c)));
-    platform::SetKeyStateProvider([&held](int vk) { return held.count(vk) != 0; });
-    platform::SetDebugSink([&](std::string_view text) { trace.Line(step, "debug " + Flatten(text)); });
-
-    // A restart is a stop followed at once by a play of the same buffer;
-    // the trace shows it as the play alone.
-    const platform::SoundBuffer* pendingStop = nullptr;
-    std::function<void()> flushStop = [&] {
-        const platform::SoundBuffer* b = pendingStop;
-        pendingStop = nullptr;
-        if (b) trace.Line(step, "sound " + SoundName(b) + " stop");
-    };
-    trace.beforeLine = flushStop;
-    SoundEvents sounds;
-    sounds.onPlay = [&](const platform::SoundBuffer* b, bool loop) {
-        if (pendingStop == b) pendingStop = nullptr;
-        trace.Line(step, "sound " + SoundName(b) + (loop ? " loop" : " once"));
-    };
-    sounds.onStop = [&](const platform::SoundBuffer* b) {
-        flushStop();
-        pendingStop = b;
-    };
-    sounds.onFrequency = [&](const platform::SoundBuffer* b, uint32_t hz) {
-        trace.Line(step, "freq " + SoundName(b) + " " + std::to_string(hz));
-    };
-    platform::SetSoundDeviceOpener([&sounds] { return MakeRecordingSoundDevice(sounds); });
-
-    platform::ManualClock clock(1000);
-    platform::SetManualClock(&clock);
-    platform::HeadlessView view(program.info.width, program.info.height, opt.depth);
-    wzSetViewTarget(&view);
-
-    std::unique_ptr<CMgGameBase> game(wzCreateGame());
-    HeadlessHost host(view, *game);
-    host.onState = [&](int32_t s) { trace.Line(step, "state " + std::to_string(s)); };
-    host.onScore = [&](const std::string& text, int32_t v) {
-        trace.Line(step, "score " + text + " " + std::to_string(v));
-    };
-
-    size_t boxesSeen = 0;
-    auto traceBoxes = [&] {
-        const auto& boxes = view.MessageBoxes();
-        for (; boxesSeen < boxes.size(); ++boxesSeen) {
-            const auto& b = boxes[boxesSeen];
-            trace.Line(step, (b.caption == "Error" ? "fatal " : "box ") + Flatten(b.text));
-        }
-    };
-
-    platform::Point mouse{0, 0};
-    auto send = [&](uint32_t message, uintptr_t wParam = 0) {
-        platform::WindowMessage msg;
-        msg.window = view.Handle();
-        msg.message = message;
-        msg.wParam = wParam;
-        msg.lParam = platform::MakePointLParam(mouse.x, mouse.y);
-        msg.time = clock.Now();
-        host.CountClick(message);
-        game->OnMessage(&msg);
-    };
-    auto apply = [&](const InputEvent& e) {
-        using namespace platform;
-        if (e.verb == "move" || e.verb == "click") {
-            mouse = {e.x, e.y};
-            const Point origin = view.ClientOrigin();
-            view.SetPointerPosition({origin.x + e.x, origin.y + e.y});
-            send(WM_MOUSEMOVE);
-            if (e.verb == "click") {
-                send(WM_LBUTTONDOWN, 1);
-                send(WM_LBUTTONUP);
-            }
-        } else if (e.verb == "ldown") send(WM_LBUTTONDOWN, 1);
-        else if (e.verb == "lup") send(WM_LBUTTONUP);
-        else if (e.verb == "rdown") send(WM_RBUTTONDOWN, 2);
-        else if (e.verb == "rup") send(WM_RBUTTONUP);
-        else if (e.verb == "ldbl") send(WM_LBUTTONDBLCLK, 1);
-        else if (e.verb == "rdbl") send(WM_RBUTTONDBLCLK, 2);
-        else if (e.verb == "wheel") send(WM_MOUSEWHEEL, static_cast<uintptr_t>(120) << 16);
-        else if (e.verb == "keydown") held.insert(e.key);
-        else if (e.verb == "keyup") held.erase(e.key);
-        else if (e.verb == "start") host.StartCommand();
-        else if (e.verb == "reset") host.ResetCommand();
-    };
-
-    if (game->Init() != 0) {
-        traceBoxes();
-        std::cerr << "headless-run: the game module did not start\n";
-        return 1;
-    }
-    long presented = 0;
-    for (step = 1; step <= opt.steps && !host.QuitRequested(); ++step) {
-        if (auto it = script.find(step); it != script.end())
-            for (const InputEvent& e : it->second) apply(e);
-        game->Tick(1);
-        traceBoxes();
-        flushStop();
-        if (!view.Frames().empty()) {
-            ++presented;
-            if (!opt.framesDir.empty() && presented % opt.every == 0) {
-                char name[32];
-                std::snprintf(name, sizeof name, "/frame-%06ld.png", step);
-                if (!view.WriteFramePng(-1, opt.framesDir + name)) {
-                    std::cerr << "headless-run: cannot write frames into " << opt.framesDir << "\n";
-                    return 1;
-                }
-            }
-            view.ClearFrames();
-        }
-        clock.Advance(20);
-    }
-    --step;
-    trace.beforeLine = nullptr;
-    trace.Close();
-    game->Exit();
-    platform::SetSoundDeviceOpener({});
-    platform::SetDebugSink({});
-    platform::SetManualClock(nullptr);
-    wzSetViewTarget(nullptr);
-    return 0;
+    auto script = ReadScript(options->inputFile);
+    if (!script) return 2;
+    Run run(*options, std::move(*script));
+    return run.Play();
 }
 
 }  // namespace headless
