@@ -273,7 +273,7 @@ void Banner(Canvas& c, const char* word, int top, Rgb letters, Rgb ribbon) {
 }
 
 void RarePicture(Canvas& c) {
-    // Penmo waving from a rainbow: 290 x 125, shown for a moment in play.
+    // A rainbow with a friend on it: 290 x 125, shown for a moment in play.
     InCell(c, 0, 663, 290, 125, [](Canvas& s) {
         const Rgb bands[] = {{240, 80, 90}, {250, 160, 70}, {255, 220, 80}, {110, 200, 100}, {90, 150, 236}, {150, 110, 220}};
         for (int i = 0; i < 6; ++i) {
@@ -281,11 +281,13 @@ void RarePicture(Canvas& c) {
             Fill(s, Subtract(Circle({145, 800}, r), Circle({145, 800}, r - 9)), bands[i]);
         }
         Outline(s, Circle({145, 800}, 132), 2, {120, 60, 90});
-        orchardart::DrawCloud(s, 6, 740, 92, 47, 4);
-        orchardart::DrawCloud(s, 192, 740, 92, 47, 4);
-        orchardart::DrawFigure(s, {{145, 742}, 24, series::kSkyBlue, orchardart::Face::Starry, true, 0});
-        // A waving arm.
-        Draw(s, Ellipse({172, 712}, 5, 9), {MakeRamp(series::kSkyBlue), Shading::Pillow, 3, 2});
+        orchardart::DrawCloud(s, 4, 736, 96, 54, 4);
+        orchardart::DrawCloud(s, 190, 736, 96, 54, 4);
+        // Penmo's pink friend waves from the top of the rainbow.
+        orchardart::DrawFigure(s, {{145, 742}, 24, series::kPink, orchardart::Face::Starry, false, 0});
+        Draw(s, Ellipse({172, 712}, 5, 9), {MakeRamp(series::kPink), Shading::Pillow, 3, 2});
+        for (Vec2 p : {Vec2{40, 700}, Vec2{250, 704}, Vec2{96, 676}, Vec2{200, 672}})
+            Draw(s, orchardart::Star(p, 7, 3), {MakeRamp(series::kSunYellow), Shading::Pillow, 2, 1});
     });
 }
 
