@@ -100,6 +100,88 @@ double NoteFrequency(std::string_view name) {
     return 440.0 * std::pow(2.0, fromA4 / 12.0);
 }
 
+namespace {
+
+// "note START DUR WAVE PITCH [KEY=VALUE...]": one note.
+bool ParseNoteLine(const std::vector<std::string>& w, double beat, Score* score, std::string* what) {
+    Note note;
+    double gate = 1;
+    if (w.size() < 5) return *what = "note needs START DUR WAVE PITCH", false;
+    if (!ParseTime(w[1], beat, &note.start) || !ParseTime(w[2], beat, &note.duration) ||
+        !ParseWave(w[3], &note.wave) || !ParsePitch(w[4], &note.pitch))
+        return *what = "bad note", false;
+    for (size_t i = 5; i < w.size(); ++i)
+        if (!ApplyKey(w[i], beat, &note, &gate, what)) return false;
+    score->notes.push_back(note);
+    return true;
+}
+
+// "seq START STEP WAVE [KEY=VALUE...] : TOKENS": one note per pitch token
+// a step apart; "-" holds the last note a step longer, "." rests, "|" is
+// a bar line.
+bool ParseSeqLine(const std::vector<std::string>& w, double beat, Score* score, std::string* what) {
+    Note proto;
+    double start = 0, step = 0, gate = 0.9;
+    if (w.size() < 5 || !ParseTime(w[1], beat, &start) || !ParseTime(w[2], beat, &step) || step <= 0 ||
+        !ParseWave(w[3], &proto.wave))
+        return *what = "seq needs START STEP WAVE ... : TOKENS", false;
+    size_t i = 4;
+    for (; i < w.size() && w[i] != ":"; ++i)
+        if (!ApplyKey(w[i], beat, &proto, &gate, what)) return false;
+    if (i == w.size()) return *what = "seq without ':'", false;
+    double t = start;
+    size_t last = 0;  // 1 + index of the note a "-" holds, 0 for none
+    for (++i; i < w.size(); ++i) {
+        const std::string& tok = w[i];
+        if (tok == "|") continue;
+        if (tok == "-") {
+            if (last) score->notes[last - 1].duration += step;
+        } else if (tok == ".") {
+            last = 0;
+        } else {
+            Note note = proto;
+            if (!ParsePitch(tok, &note.pitch)) return *what = "bad seq token \"" + tok + "\"", false;
+            note.start = t;
+            note.duration = step * gate;
+            score->notes.push_back(note);
+            last = score->notes.size();
+        }
+        t += step;
+    }
+    return true;
+}
+
+// One line's words; false with what set when the line is wrong.
+bool ParseLine(const std::vector<std::string>& w, double* beat, Score* score, std::string* what) {
+    const std::string& verb = w[0];
+    double v = 0;
+    const bool one = w.size() == 2 && ParseNumber(w[1], &v);
+    if (verb == "rate") {
+        if (!one || v < 4000 || v > 96000) return *what = "bad rate", false;
+        score->rate = static_cast<int>(v);
+    } else if (verb == "peak") {
+        if (!one || v > 0 || v < -60) return *what = "bad peak", false;
+        score->peakDb = v;
+    } else if (verb == "tempo") {
+        if (!one || v <= 0) return *what = "bad tempo", false;
+        *beat = 60.0 / v;
+    } else if (verb == "length") {
+        if (w.size() != 2 || !ParseTime(w[1], *beat, &score->length) || score->length <= 0)
+            return *what = "bad length", false;
+    } else if (verb == "loop") {
+        score->loop = true;
+    } else if (verb == "note") {
+        return ParseNoteLine(w, *beat, score, what);
+    } else if (verb == "seq") {
+        return ParseSeqLine(w, *beat, score, what);
+    } else {
+        return *what = "unknown line \"" + verb + "\"", false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ParseRecipe(std::string_view text, Score* score, std::string* error) {
     *score = Score{};
     double beat = 0.5;
@@ -117,66 +199,7 @@ bool ParseRecipe(std::string_view text, Score* score, std::string* error) {
         std::vector<std::string> w;
         for (std::string s; words >> s;) w.push_back(s);
         if (w.empty()) continue;
-        const std::string& verb = w[0];
-        double v = 0;
-        if (verb == "rate") {
-            if (w.size() != 2 || !ParseNumber(w[1], &v) || v < 4000 || v > 96000) return fail("bad rate");
-            score->rate = static_cast<int>(v);
-        } else if (verb == "peak") {
-            if (w.size() != 2 || !ParseNumber(w[1], &v) || v > 0 || v < -60) return fail("bad peak");
-            score->peakDb = v;
-        } else if (verb == "tempo") {
-            if (w.size() != 2 || !ParseNumber(w[1], &v) || v <= 0) return fail("bad tempo");
-            beat = 60.0 / v;
-        } else if (verb == "length") {
-            if (w.size() != 2 || !ParseTime(w[1], beat, &score->length) || score->length <= 0)
-                return fail("bad length");
-        } else if (verb == "loop") {
-            score->loop = true;
-        } else if (verb == "note") {
-            Note note;
-            double gate = 1;
-            if (w.size() < 5) return fail("note needs START DUR WAVE PITCH");
-            if (!ParseTime(w[1], beat, &note.start) || !ParseTime(w[2], beat, &note.duration) ||
-                !ParseWave(w[3], &note.wave) || !ParsePitch(w[4], &note.pitch))
-                return fail("bad note");
-            std::string what;
-            for (size_t i = 5; i < w.size(); ++i)
-                if (!ApplyKey(w[i], beat, &note, &gate, &what)) return fail(what);
-            score->notes.push_back(note);
-        } else if (verb == "seq") {
-            Note proto;
-            double start = 0, step = 0, gate = 0.9;
-            if (w.size() < 5 || !ParseTime(w[1], beat, &start) || !ParseTime(w[2], beat, &step) ||
-                step <= 0 || !ParseWave(w[3], &proto.wave))
-                return fail("seq needs START STEP WAVE ... : TOKENS");
-            size_t i = 4;
-            std::string what;
-            for (; i < w.size() && w[i] != ":"; ++i)
-                if (!ApplyKey(w[i], beat, &proto, &gate, &what)) return fail(what);
-            if (i == w.size()) return fail("seq without ':'");
-            double t = start;
-            size_t last = 0;  // 1 + index of the note a "-" holds, 0 for none
-            for (++i; i < w.size(); ++i) {
-                const std::string& tok = w[i];
-                if (tok == "|") continue;
-                if (tok == "-") {
-                    if (last) score->notes[last - 1].duration += step;
-                } else if (tok == ".") {
-                    last = 0;
-                } else {
-                    Note note = proto;
-                    if (!ParsePitch(tok, &note.pitch)) return fail("bad seq token \"" + tok + "\"");
-                    note.start = t;
-                    note.duration = step * gate;
-                    score->notes.push_back(note);
-                    last = score->notes.size();
-                }
-                t += step;
-            }
-        } else {
-            return fail("unknown line \"" + verb + "\"");
-        }
+        if (std::string what; !ParseLine(w, &beat, score, &what)) return fail(what);
     }
     if (score->notes.empty()) return fail("no notes");
     // A slip of the pen must not ask for gigabytes of samples.
