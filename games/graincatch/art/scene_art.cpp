@@ -59,15 +59,15 @@ void DrawTowers(Canvas& c, const Look& look) {
 
 }  // namespace
 
-void DrawBackground(Canvas& c, int scene) {
+void DrawBackground(Canvas& c, int scene, bool daySun) {
     const Look& look = LookOf(scene);
     FillRowsBanded(c, 0, kHorizon, look.sky);
     FillRowsBanded(c, kHorizon, 300, look.ground);
     const Rgb white = series::kSnowWhite;
     if (scene == 0) {
         // The sun, clouds, and the sea's glints; a sandy beach in front.
-        Draw(c, Circle({330, 44}, 22), {MakeRamp(series::kSunYellow), Shading::Pillow, 6, 0});
-        for (Vec2 p : {Vec2{70, 56}, Vec2{210, 30}, Vec2{290, 120}, Vec2{120, 160}}) {
+        if (daySun) Draw(c, Circle({186, 48}, 20), {MakeRamp(series::kSunYellow), Shading::Pillow, 6, 0});
+        for (Vec2 p : {Vec2{70, 56}, Vec2{262, 64}, Vec2{290, 120}, Vec2{120, 160}}) {
             const Ramp cloud{{white, {236, 244, 252}, {210, 226, 246}, {190, 210, 240}}, {150, 180, 226}};
             Draw(c, Cloud(p.x, p.y, 64), {cloud, Shading::Pillow, 5, 0});
         }

@@ -15,7 +15,8 @@ using namespace artgen;
 Canvas DrawTitle() {
     Canvas c(400, 300);
     grainart::DefineJapaneseGlyphs();
-    grainart::DrawBackground(c, 0);
+    grainart::DrawBackground(c, 0, false);
+    Draw(c, Circle({330, 44}, 22), {MakeRamp(series::kSunYellow), Shading::Pillow, 6, 0});
 
     // The heap of sand along the bottom, the chick sitting on it.
     const Ramp sand{{grainart::kSandLight, grainart::kSand, grainart::kSandDark, {170, 116, 60}}, {130, 84, 44}};
