@@ -70,10 +70,14 @@ Canvas DrawTitle() {
 
     // The name over two lines, the hint at the bottom.
     const char* lineA = "ペンモの";
-    const char* lineB = "コロコロ計画";
-    const float hA = 34, hB = 52;
+    const char* kana = "コロコロ";
+    const char* kanji = "計画";
+    const float hA = 34, hB = 52, hK = 56, gap = 8;
     dodgeart::DrawLettering(c, lineA, {250 - dodgeart::LetteringWidth(lineA, hA) / 2, 12}, hA, series::kSkyBlue, 2.5f, 3);
-    dodgeart::DrawLettering(c, lineB, {250 - dodgeart::LetteringWidth(lineB, hB) / 2, 50}, hB, series::kPink, 2.5f, 4);
+    const float wB = dodgeart::LetteringWidth(kana, hB, 0.22f), wK = dodgeart::LetteringWidth(kanji, hK, 0.16f);
+    const float x = 250 - (wB + gap + wK) / 2;
+    dodgeart::DrawLettering(c, kana, {x, 52}, hB, series::kPink, 2.5f, 4, 0.22f);
+    dodgeart::DrawLettering(c, kanji, {x + wB + gap, 49}, hK, series::kPink, 2.5f, 3, 0.16f);
     const char* hint = "クリックでスタート";
     const float hh = 20, w = dodgeart::LetteringWidth(hint, hh);
     Draw(c, RoundedRect(250 - w / 2 - 16, 334, 250 + w / 2 + 16, 366, 14), {MakeRamp(series::kSkyBlue), Shading::Pillow, 4, 2});
