@@ -1,5 +1,6 @@
 #include "shell/about_dialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include <wx/button.h>
@@ -73,7 +74,10 @@ CMgAboutDlg::CMgAboutDlg(wxWindow* owner, const MgGameInfo& info, const MgSettin
     if (const wxBitmap programIcon = LoadProgramIcon(); programIcon.IsOk())
         icon = new wxStaticBitmap(this, wxID_ANY, programIcon, at(16, 100));
     auto label = [&](const char* text, int x, int y, int w) {
-        new wxStaticText(this, wxID_ANY, wxString::FromUTF8(text), at(x, y), size(w, 8));
+        // A face wider than the template's keeps the whole label.
+        auto* l = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(text), at(x, y), size(w, 8));
+        const wxSize best = l->GetBestSize();
+        l->SetSize(std::max(l->GetSize().x, best.x), l->GetSize().y);
     };
     auto value = [&](int id, int x, int y) {
         return new wxStaticText(this, id, wxString(), at(x, y), size(61, 8),
