@@ -87,6 +87,28 @@ int CMgApp::OnIdle(int count) {
     return 0;
 }
 
+int CMgApp::FilterEvent(wxEvent& event) {
+    const wxEventType type = event.GetEventType();
+    // A message is sorted by its first event; what the toolkit adds on the
+    // way (cursor queries, command updates) says nothing of the message.
+    if (!dispatching_ || messageSeen_ || type == wxEVT_SET_CURSOR || type == wxEVT_UPDATE_UI)
+        return Event_Skip;
+    messageSeen_ = true;
+    MgMessageKind kind = MgMessageKind::Other;
+    platform::Point at;
+    if (type == wxEVT_PAINT || type == wxEVT_ERASE_BACKGROUND || type == wxEVT_NC_PAINT) {
+        kind = MgMessageKind::Paint;
+    } else if (type == wxEVT_MOTION) {
+        kind = MgMessageKind::MouseMove;
+        wxPoint screen = static_cast<wxMouseEvent&>(event).GetPosition();
+        if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
+            screen = window->ClientToScreen(screen);
+        at = platform::Point{screen.x, screen.y};
+    }
+    lastWasIdle_ = idleRule_.IsIdleMessage(kind, at);
+    return Event_Skip;
+}
+
 int CMgApp::OnRun() {
     // The framework's own OnRun would switch this on when its loop starts.
     SetExitOnFrameDelete(true);
@@ -94,26 +116,23 @@ int CMgApp::OnRun() {
     wxEventLoopActivator activate(&loop);
     m_mainLoop = &loop;
     lastTick_ = platform::TimeGetTime();
-    int idleCount = 0;
-    int exitCode = 0;
-    for (;;) {
-        // Idle phase: until a message waits or OnIdle wants no more.
-        while (!quitRequested_ && !loop.Pending()) {
-            TickCheck();
-            if (!OnIdle(idleCount++)) break;
-        }
-        // Pump phase: one tick check, then the whole burst of messages.
-        TickCheck();
-        if (quitRequested_) break;
-        while (loop.Pending()) {
-            loop.Dispatch();
-            if (quitRequested_) break;
-        }
-        if (quitRequested_) break;
-        idleCount = 0;
-    }
+    MgLoopHooks hooks;
+    hooks.pending = [&loop] { return loop.Pending(); };
+    hooks.dispatch = [this, &loop] {
+        dispatching_ = true;
+        messageSeen_ = false;
+        // A message that reaches no window counts as an idle message.
+        lastWasIdle_ = true;
+        loop.Dispatch();
+        dispatching_ = false;
+    };
+    hooks.lastWasIdle = [this] { return lastWasIdle_; };
+    hooks.tickCheck = [this] { TickCheck(); };
+    hooks.onIdle = [this](int count) { return OnIdle(count); };
+    hooks.quitRequested = [this] { return quitRequested_; };
+    MgRunGameLoop(hooks);
     m_mainLoop = nullptr;
-    return exitCode;
+    return 0;
 }
 
 int MgAppMain(int argc, char** argv) {

@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/weakref.h>
 
+#include "shell/app_loop.h"
 #include "shell/single_instance.h"
 
 #include "shell/frame.h"
@@ -24,6 +25,9 @@ public:
     void ExitMainLoop() override;
     // One idle call: nonzero while more idle calls are wanted.
     int OnIdle(int count);
+    // Sorts the events of the message being dispatched for the loop's
+    // idle rule; never filters anything out.
+    int FilterEvent(wxEvent& event) override;
 
     CMgSingleInstance instanceGuard;
 
@@ -35,6 +39,12 @@ private:
     wxWeakRef<CMgFrame> frame_;
     uint32_t lastTick_ = 0;
     bool quitRequested_ = false;
+    // The message being dispatched: whether one of its events was seen
+    // yet, and the rule's answer for it.
+    bool dispatching_ = false;
+    bool messageSeen_ = false;
+    bool lastWasIdle_ = true;
+    MgIdleMessageRule idleRule_;
 };
 
 // The program's main: the toolkit's start, InitInstance, Run, clean-up.
