@@ -40,6 +40,15 @@ void DrawBody(Canvas& c, int left, int top, bool resting, const Costume& k) {
         f.girth = 1.05f;
         f.arms = false;
         grainart::DrawFigure(s, f);
+        // A mark on the apron's pocket.
+        const Vec2 pocket{left + 37.6f, top + 83.6f};
+        if (&k == &kCostumes[0]) {
+            Fill(s, Stroke({{pocket.x - 2.5f, pocket.y + 1}, {pocket.x, pocket.y - 3.5f}, {pocket.x + 2.5f, pocket.y + 1}}, 0.6f),
+                 {80, 130, 50});
+            for (float dx : {-2.5f, 2.5f}) Fill(s, Circle({pocket.x + dx, pocket.y + 1.5f}, 1.8f), {224, 40, 64});
+        } else {
+            Fill(s, grainart::Star(pocket, 3.6f, 1.5f), series::kSunYellow);
+        }
         // The far arm's stump; the arm pieces reach on to the hose.
         grainart::DrawArm(s, {left + 26.0f, top + 48.0f}, {left + 22.0f, top + 50.0f}, 4, k.body);
         if (resting) {
