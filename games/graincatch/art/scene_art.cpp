@@ -137,15 +137,18 @@ void DrawCatwalk(Canvas& c, int top, int scene, bool upper) {
         // The deck: a lit top surface, then its front plate with rivets.
         if (!upper) Draw(s, RoundedRect(-4, floorY - 7, 404, floorY + 1, 0), {deck, Shading::Banded, 0, 1,
                                                                               {0, floorY - 7}, {0, floorY + 1}});
-        Draw(s, RoundedRect(-4, floorY, 404, floorY + 9, 1), {steel, Shading::Banded, 0, 2,
-                                                             {0, floorY}, {0, floorY + 9}});
-        for (float x = 10; x < 400; x += 20) Fill(s, Circle({x, floorY + 4.5f}, 1.2f), steel.tones[3]);
+        // The upper deck is thinner: it has only 13 rows below its top.
+        const float plate = upper ? 5.0f : 9.0f;
+        Draw(s, RoundedRect(-4, floorY, 404, floorY + plate, 1), {steel, Shading::Banded, 0, 1.5f,
+                                                                 {0, floorY}, {0, floorY + plate}});
+        for (float x = 10; x < 400; x += 20) Fill(s, Circle({x, floorY + plate / 2}, 1.0f), steel.tones[3]);
         // A truss under the deck.
-        const float trussTop = floorY + 9, trussBottom = std::min(t + 59, floorY + 21);
+        const float trussTop = floorY + plate, trussBottom = std::min(t + 59, floorY + 21);
         Draw(s, Capsule({-4, trussBottom - 1.5f}, {404, trussBottom - 1.5f}, 1.5f), {steel, Shading::Flat, 0, 1});
-        for (float x = 0; x < 400; x += 20) {
-            Draw(s, Capsule({x, trussTop}, {x + 10, trussBottom - 1.5f}, 1.2f), {steel, Shading::Flat, 0, 1});
-            Draw(s, Capsule({x + 20, trussTop}, {x + 10, trussBottom - 1.5f}, 1.2f), {steel, Shading::Flat, 0, 1});
+        const float bay = upper ? 12.0f : 20.0f;
+        for (float x = 0; x < 400; x += bay) {
+            Draw(s, Capsule({x, trussTop}, {x + bay / 2, trussBottom - 1.5f}, 1.0f), {steel, Shading::Flat, 0, 1});
+            Draw(s, Capsule({x + bay, trussTop}, {x + bay / 2, trussBottom - 1.5f}, 1.0f), {steel, Shading::Flat, 0, 1});
         }
         if (scene == 2) {
             // Little lamps along the night railing.
