@@ -217,6 +217,59 @@ TEST_F(PlayStepTest, RarePictureHopsForThirtySteps) {
     EXPECT_EQ(lowest, 71);  // 16 x |sin| comes to 15.96
 }
 
+TEST_F(PlayStepTest, TenPatternsInTurnWithTheirKindsAndSixEmptyEvents) {
+    // A whole cycle with every collision forgiven before the play step
+    // sees it: each pattern has 66 events, places only its own kinds (or
+    // the rare figures) and nothing in its last six events.
+    const std::set<int> kinds[11] = {
+        {},         {5, 6, 7, 8, 9}, {10, 11},          {12, 13}, {16, 17},
+        {18, 19, 20, 21, 22, 23},    {14, 15},          {25, 27, 28},
+        {24},       {14, 15},        {24, 26},
+    };
+    struct Run {
+        int pattern;
+        int events = 0;
+        float speedAtStart = 0;
+    };
+    std::vector<Run> runs{{1, 0, orchardWorld.speed}};
+    std::set<FieldObject*> known;
+    int placed = 0;
+    for (int step = 0; step < 12000 && runs.size() < 12; ++step) {
+        orchardWorld.crashed = 0;
+        const int pattern = orchardWorld.pattern;
+        const float count = RoundWork()->eventCount, speed = orchardWorld.speed;
+        Step();
+        const bool event = RoundWork()->eventCount != count || orchardWorld.pattern != pattern;
+        std::set<FieldObject*> live;
+        for (FieldObject* o : Obstacles()) {
+            live.insert(o);
+            if (known.count(o)) continue;
+            ASSERT_TRUE(event) << "step " << step;
+            ++placed;
+            EXPECT_LT(count, 60) << "pattern " << pattern;
+            EXPECT_TRUE(kinds[pattern].count(o->kind) || (o->kind >= 30 && pattern <= 6))
+                << "pattern " << pattern << " kind " << o->kind;
+        }
+        known = live;
+        if (!event) continue;
+        runs.back().events += 1;
+        if (orchardWorld.pattern != pattern) {
+            runs.push_back({orchardWorld.pattern, 0, orchardWorld.speed});
+            if (orchardWorld.pattern == 6) {
+                EXPECT_FLOAT_EQ(orchardWorld.speed, speed * 0.75f + 0.00025f);
+            }
+        }
+    }
+    ASSERT_EQ(runs.size(), 12u);
+    EXPECT_GT(placed, 60 * 20);  // the arches alone
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(runs[i].pattern, i % 10 + 1);
+        EXPECT_EQ(runs[i].events, 66) << "pattern " << runs[i].pattern;
+    }
+    EXPECT_LT(runs[5].speedAtStart, runs[4].speedAtStart);
+    EXPECT_GT(runs[10].speedAtStart, runs[9].speedAtStart);  // no cut after pattern 10
+}
+
 // ---- the patterns, one event at a time ----
 
 class PatternTest : public PlayStepTest {
