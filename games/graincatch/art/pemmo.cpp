@@ -52,7 +52,7 @@ void DrawBowl(Canvas& c, int left, int top, int frame, const Costume& k) {
         const Ramp sand{{grainart::kSandLight, grainart::kSand, grainart::kSandDark, {160, 108, 56}},
                         {122, 76, 40}};
         // Sand heaped in the bowl; it jumps a little in the second frame.
-        const float heap = frame == 0 ? 5.0f : 8.0f;
+        const float heap = frame == 0 ? 7.0f : 9.5f;
         Draw(s, Ellipse({cx, rimY + 1}, 22, heap), {sand, Shading::Pillow, 3, 1});
         if (frame == 1) {
             for (Vec2 g : {Vec2{cx - 12, rimY - 9}, Vec2{cx + 4, rimY - 12}, Vec2{cx + 15, rimY - 8}})
