@@ -1,0 +1,221 @@
+#!/usr/bin/env bash
+# The graincatch program end to end under its own virtual display, beside
+# lanerunner: the window by its title with the field and the bar, the
+# intro, lanerunner opened over it, a second start of graincatch raising
+# the first window instead of opening another, a round started by a click
+# into the field and played standing still to its end, and after both
+# programs have quit, each record under its own key in its own settings
+# file and both first-run stamps in the one shared "wconf.ini". The wall
+# clock is stopped, so the game is seeded alike in every run; how many
+# grains fall into the still bowl depends on when the click lands, so the
+# round may or may not reach a score for the table.
+#
+#   graincatch_round.sh GRAINCATCH LANERUNNER SCORE_RECORD_TOOL OUT_DIR
+# OUT_DIR keeps the screenshots and logs of the last run.
+set -euo pipefail
+
+if [ -z "${PENMO_E2E_OWN_DISPLAY:-}" ]; then
+  PENMO_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+program="$1"
+other="$2"
+record_tool="$3"
+out="$4"
+rm -rf "$out"
+mkdir -p "$out"/home "$out"/config "$out"/runtime "$out"/tmp
+chmod 700 "$out"/runtime "$out"/tmp
+
+title="ペンモの砂"
+game_id="QEM100"
+other_title="ペンモのキャッチ"
+other_id="QAL100"
+name="ペンモ"
+pid=""
+other_pid=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$out/failure.png" 2>/dev/null || true
+  exit 1
+}
+cleanup() {
+  for p in "$pid" "$other_pid"; do
+    if [ -n "$p" ] && kill -0 "$p" 2>/dev/null; then kill "$p" 2>/dev/null || true; fi
+  done
+}
+trap cleanup EXIT
+
+export HOME="$out/home" XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/runtime"
+export TMPDIR="$out/tmp" ALSOFT_DRIVERS=null
+# 2026-06-15 12:00:41 UTC: not a credits' date.
+export PENMO_WALL_CLOCK=1781524841 TZ=UTC
+
+# The window of process $1 named exactly $2 (xdotool's name search misses
+# the UTF-8 titles).
+find_window() {
+  local id
+  for id in $(xdotool search --pid "$1" 2>/dev/null || true); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$2" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+wait_window() {
+  for _ in $(seq 1 $(($3 * 10))); do
+    find_window "$1" "$2" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+region_hash() { import -window root -crop "$1x$2+$3+$4" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+view_hash() { region_hash 400 300 "$FX" $((FY + 36)); }
+start_hash() { region_hash 20 20 $((start_x - 10)) $((start_y - 10)); }
+# Which of the two top-level windows is drawn over the other: xwininfo
+# lists the root's children from the top of the stack down.
+upper_of() {
+  local a b id
+  a="$(printf '0x%x' "$1")" b="$(printf '0x%x' "$2")"
+  for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+    if [ "$id" = "$a" ]; then echo "$1"; return 0; fi
+    if [ "$id" = "$b" ]; then echo "$2"; return 0; fi
+  done
+  echo none
+}
+wait_gone() {
+  for _ in $(seq 1 $(($2 * 10))); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+"$program" > "$out/program.log" 2>&1 &
+pid=$!
+frame="$(wait_window "$pid" "$title" 20)" || fail "the main window \"$title\" did not appear"
+sleep 0.8
+geometry "$frame"
+FX=$X FY=$Y
+[ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 336 ] || fail "the window ($WIDTH x $HEIGHT) cannot hold the bar and the field"
+start_x=$((FX + 22)) start_y=$((FY + 18))
+quit_x=$((FX + 207)) quit_y=$((FY + 18))
+view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
+xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
+disabled="$(start_hash)"
+import -window root "$out/intro.png"
+intro="$(view_hash)"
+
+for _ in $(seq 1 150); do
+  [ "$(start_hash)" != "$disabled" ] && break
+  sleep 0.1
+done
+[ "$(start_hash)" != "$disabled" ] || fail "Start never became enabled"
+sleep 0.3
+import -window root "$out/title.png"
+titled="$(view_hash)"
+[ "$titled" != "$intro" ] || fail "the intro showed nothing but the title"
+
+# lanerunner beside it, opened over it.
+"$other" > "$out/other.log" 2>&1 &
+other_pid=$!
+other_frame="$(wait_window "$other_pid" "$other_title" 20)" || fail "lanerunner's window did not appear"
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "graincatch ended when lanerunner started"
+[ "$(upper_of "$frame" "$other_frame")" = "$other_frame" ] || fail "lanerunner did not open over graincatch"
+import -window root "$out/side_by_side.png"
+
+# A second graincatch hands over to the first and leaves.
+"$program" > "$out/second.log" 2>&1 &
+second=$!
+wait_gone "$second" 15 || { kill "$second" 2>/dev/null || true; fail "the second start did not end"; }
+sleep 0.5
+[ "$(upper_of "$frame" "$other_frame")" = "$frame" ] || fail "the second start did not raise the first window"
+count=0
+for id in $(xdotool search --pid "$pid" 2>/dev/null || true); do
+  [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$title" ] && count=$((count + 1))
+done
+[ "$count" -eq 1 ] || fail "$count windows named $title"
+import -window root "$out/raised.png"
+[ "$(view_hash)" = "$titled" ] || fail "the raised window does not show the title"
+
+# A click into the field starts the round; READY replaces the title.
+xdotool mousemove "$view_x" "$view_y" click 1
+sleep 0.8
+import -window root "$out/ready.png"
+[ "$(view_hash)" != "$titled" ] || fail "the click did not start a round"
+[ "$(start_hash)" = "$disabled" ] || fail "Start is not disabled during the round"
+sleep 3
+import -window root "$out/play.png"
+
+# The round ends some 10 s after the start: with a name entry when the
+# still bowl caught ten grains' worth, else back at the enabled Start.
+scored=0
+deadline=$((SECONDS + 40))
+while [ $SECONDS -lt $deadline ]; do
+  kill -0 "$pid" 2>/dev/null || fail "the program ended during play"
+  entry="$(find_window "$pid" "すごいハイスコア" || true)"
+  if [ -n "$entry" ]; then
+    scored=1
+    break
+  fi
+  [ "$(start_hash)" != "$disabled" ] && break
+  sleep 0.2
+done
+if [ "$scored" = 1 ]; then
+  sleep 0.5
+  import -window root "$out/name_entry.png"
+  xdotool windowfocus "$entry" 2>/dev/null || true
+  xdotool type --delay 60 "$name"
+  sleep 0.3
+  xdotool key Tab Tab space
+  table="$(wait_window "$pid" "ハイスコア" 10)" || fail "the table did not open"
+  sleep 1.5
+  import -window root "$out/table.png"
+  xdotool key Return
+  for _ in $(seq 1 50); do
+    find_window "$pid" "ハイスコア" >/dev/null || break
+    sleep 0.1
+  done
+else
+  [ "$(start_hash)" != "$disabled" ] || fail "the round did not end"
+fi
+sleep 0.5
+import -window root "$out/after_round.png"
+
+xdotool mousemove "$quit_x" "$quit_y" click 1
+wait_gone "$pid" 15 || fail "graincatch did not quit"
+wait "$pid" || true
+pid=""
+geometry "$other_frame"
+xdotool mousemove $((X + 207)) $((Y + 18)) click 1
+wait_gone "$other_pid" 15 || fail "lanerunner did not quit"
+wait "$other_pid" || true
+other_pid=""
+
+brand="$out/config/PALO-SVENTA"
+profile="$brand/$title.conf"
+[ -f "$profile" ] || fail "no settings file of graincatch"
+"$record_tool" "$profile" "$game_id" > "$out/record.txt" || fail "graincatch's stored record is unusable"
+cat "$out/record.txt"
+if [ "$scored" = 1 ]; then
+  grep -qx "rows=1" "$out/record.txt" || fail "the table should hold one row"
+  grep -qx "name=$name" "$out/record.txt" || fail "the stored name is not $name"
+  score="$(sed -n 's/^score=//p' "$out/record.txt")"
+  [ "$score" -ge 1 ] || fail "the stored score is $score"
+  grep -qx "text= *$score" "$out/record.txt" || fail "the score text is not the five-place tenth"
+else
+  grep -qx "rows=0" "$out/record.txt" || fail "a round without a score left a row"
+fi
+"$record_tool" "$brand/$other_title.conf" "$other_id" > "$out/other_record.txt" \
+  || fail "lanerunner's stored record is unusable"
+"$record_tool" "$profile" "$other_id" > /dev/null 2>&1 && fail "lanerunner's key in graincatch's file"
+"$record_tool" "$brand/$other_title.conf" "$game_id" > /dev/null 2>&1 && fail "graincatch's key in lanerunner's file"
+stamps="$brand/wconf.ini"
+[ -f "$stamps" ] || fail "no shared stamp file"
+grep -q "^$game_id=[0-9A-F]\{16\}" "$stamps" || fail "no stamp of graincatch in wconf.ini"
+grep -q "^$other_id=[0-9A-F]\{16\}" "$stamps" || fail "no stamp of lanerunner in wconf.ini"
+[ "$(find "$out/config" "$out/home" -name wconf.ini | wc -l)" -eq 1 ] || fail "more than one stamp file"
+echo "PASS: graincatch beside lanerunner, scored=$scored"
