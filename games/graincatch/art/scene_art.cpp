@@ -76,6 +76,20 @@ void DrawBackground(Canvas& c, int scene, bool daySun) {
             Fill(c, Capsule({x, y}, {x + 10, y}, 0.8f), {200, 232, 250});
         }
         Fill(c, RoundedRect(0, kHorizon + 33, 400, kHorizon + 36, 0), white);
+        // An island with a palm far out.
+        const Ramp isle = MakeRamp({120, 190, 110});
+        Draw(c, Intersect(Ellipse({318, kHorizon + 2.0f}, 34, 9), RoundedRect(0, 0, 400, kHorizon + 1.0f, 0)),
+             {isle, Shading::Flat, 0, 1});
+        Draw(c, Stroke({{322, kHorizon - 6.0f}, {325, kHorizon - 16.0f}, {330, kHorizon - 24.0f}}, 1.6f),
+             {MakeRamp({150, 110, 70}), Shading::Flat, 0, 1});
+        for (float a : {-150.0f, -110.0f, -60.0f, -20.0f}) {
+            const float rad = a * kPi / 180;
+            Draw(c, Stroke({{330, kHorizon - 24.0f},
+                            {330 + 7 * std::cos(rad), kHorizon - 24.0f + 5 * std::sin(rad) - 2},
+                            {330 + 12 * std::cos(rad), kHorizon - 24.0f + 7 * std::sin(rad) + 3}},
+                           1.6f),
+                 {isle, Shading::Flat, 0, 1});
+        }
         // A sail far out at sea.
         Draw(c, Polygon({{60, kHorizon + 8.0f}, {76, kHorizon + 8.0f}, {68, kHorizon - 12.0f}}),
              {MakeRamp(white), Shading::Flat, 0, 1});
@@ -83,10 +97,16 @@ void DrawBackground(Canvas& c, int scene, bool daySun) {
         // The setting sun on the horizon, dunes and cacti against it.
         const Shape sun = Intersect(Circle({250, kHorizon + 4.0f}, 46), RoundedRect(0, 0, 400, kHorizon, 0));
         FillBands(c, sun, {0, kHorizon - 50.0f}, {0, float(kHorizon)},
-                  {{255, 240, 170}, {255, 224, 130}, {255, 204, 110}, {255, 184, 100}});
+                  {{255, 252, 228}, {255, 244, 196}, {255, 234, 160}, {255, 222, 130}});
         const Ramp dune = MakeRamp({214, 120, 72});
         Draw(c, Union(Ellipse({80, kHorizon + 14.0f}, 140, 30), Ellipse({340, kHorizon + 20.0f}, 120, 34)),
-             {dune, Shading::Banded, 0, 0, {0, kHorizon - 20.0f}, {0, kHorizon + 40.0f}});
+             {dune, Shading::Pillow, 8, 1});
+        // Pyramids far off in the haze.
+        const Ramp stone = MakeRamp({200, 120, 100});
+        for (Vec2 p : {Vec2{150, 34}, Vec2{186, 22}})
+            Draw(c, Polygon({{p.x - p.y * 1.3f, float(kHorizon)}, {p.x + p.y * 1.3f, float(kHorizon)},
+                             {p.x, kHorizon - p.y}}),
+                 {stone, Shading::Banded, 0, 1, {p.x - 20, 0}, {p.x + 20, 0}});
         const Ramp cactus = MakeRamp({70, 120, 70});
         for (float x : {48.0f, 352.0f}) {
             const Shape cac = Union({Capsule({x, kHorizon - 30.0f}, {x, kHorizon + 10.0f}, 5),
@@ -110,11 +130,15 @@ void DrawBackground(Canvas& c, int scene, bool daySun) {
             else
                 Fill(c, Circle({x, y}, s * 0.8f), {220, 226, 255});
         }
+        // A shooting star.
+        Fill(c, Capsule({250, 100}, {292, 82}, 0.9f), {150, 170, 230});
+        Fill(c, Capsule({270, 91.5f}, {292, 82}, 1.3f), {220, 226, 255});
+        Fill(c, Star({293, 81.5f}, 4, 1.6f), {255, 246, 200});
         const Shape moon = Subtract(Circle({80, 60}, 24), Circle({92, 52}, 20));
         Draw(c, moon, {MakeRamp({255, 236, 150}), Shading::Pillow, 5, 0});
         const Ramp dune = MakeRamp({86, 96, 156});
         Draw(c, Union(Ellipse({120, kHorizon + 16.0f}, 160, 30), Ellipse({360, kHorizon + 12.0f}, 110, 26)),
-             {dune, Shading::Banded, 0, 0, {0, kHorizon - 20.0f}, {0, kHorizon + 40.0f}});
+             {dune, Shading::Pillow, 8, 1});
     }
     DrawTowers(c, look);
 }
