@@ -138,4 +138,29 @@ TEST(CombineFieldCredits, TwoLinesAtTheRoundStartOnTheSixteenthOfOctober) {
     }
 }
 
+TEST(CombineFieldGolden, FramesOfTheScriptedRoundKeepTheirLook) {
+    // After a deliberate change to the art or the drawing, run this test and
+    // take the new values from its failure messages, having looked at the
+    // frames (headless-run with the round's script and --frames).
+    const struct {
+        long step;
+        uint32_t hash;
+    } golden[] = {
+        {200, 0x8cadcb6bu},  // READY at its full size, the field moving
+        {270, 0x7f2de1ccu},  // GO
+        {330, 0xb5f3a04cu},  // steering left, leaning
+        {590, 0x2990915eu},  // crashed at the left edge
+        {710, 0xcd095cc7u},  // lose pose
+    };
+    const RunRecord run = Play(kRound + "300 ldown\n340 lup\n", Steps(710).Frames(10));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.StepsOf("sound hit.wav once"), std::vector<long>{581});
+    for (const auto& g : golden) {
+        const PngImage frame = run.Frame(g.step);
+        ASSERT_EQ(frame.width, 400) << g.step;
+        EXPECT_EQ(PixelHash(frame), g.hash) << "frame " << g.step << ": 0x" << std::hex
+                                             << PixelHash(frame) << "u";
+    }
+}
+
 }  // namespace
