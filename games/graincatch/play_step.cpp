@@ -91,7 +91,9 @@ void GrainRoundPlay() {
     GrainScene& s = grainScene;
     GrainRoundWork* work = Work();
 
-    work->bannerCounter -= 1;
+    // Held at -1 once GO is gone, so that a very long round cannot run the
+    // counter past the int range; every test below reads the same.
+    if (work->bannerCounter > -1) work->bannerCounter -= 1;
     const int c = work->bannerCounter;
     if (c < 0 || g.missed) {
         s.banner->visible = 0;
