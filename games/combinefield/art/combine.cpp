@@ -1,8 +1,8 @@
 // "combine.bmp": the combine seen from behind, in nine parts that the game
 // lays over each other: the header and reel (behind everything), the
-// shadow, the rear wheels, the body, the cab, Penmo at the wheel (upright,
-// leaning both ways in two moods, crashed), the cab's front frame, the
-// straw chopper in three turning pictures and the tail lights. Each part
+// shadow, the undercarriage, the body, the cab, Penmo at the wheel
+// (upright, leaning both ways in two moods, crashed), the cab's front
+// frame, the crawler tracks in three rolling pictures and the tail lights. Each part
 // is drawn where it sits on the screen and then copied into its cell, so
 // the parts meet when the game puts them together.
 #include <cmath>
@@ -71,20 +71,14 @@ void Shadow(Canvas& s) {
     Fill(s, RoundedRect(124, 276, 267, 284, 4), Mix(shade, {236, 196, 112}, 0.4f));
 }
 
-void Wheels(Canvas& s) {
-    // The big drive wheels on both sides of the body.
-    const Ramp tyre = MakeRamp(kTyre);
-    const Ramp hub = MakeRamp(kYellow);
-    for (float side : {-1.0f, 1.0f}) {
-        const float x = kMid + side * 58;
-        Draw(s, RoundedRect(x - 13, 246, x + 13, 304, 9), {tyre, Shading::Pillow, 6, 2});
-        for (int i = 0; i < 6; ++i)
-            Fill(s, RoundedRect(x - 10, 252 + i * 9.0f, x + 10, 255 + i * 9.0f, 1), tyre.tones[3]);
-        Draw(s, RoundedRect(x - 5, 262, x + 5, 284, 3), {hub, Shading::Pillow, 3, 1});
-        // Mudguard over the wheel.
-        Draw(s, RoundedRect(x - 15, 242, x + 15, 250, 4), {MakeRamp(kRed), Shading::Pillow, 3, 2});
-    }
-    Draw(s, RoundedRect(kMid - 48, 264, kMid + 48, 271, 3), {MakeRamp(kSteel), Shading::Pillow, 2, 2});
+void Undercarriage(Canvas& s) {
+    // The frame between the tracks and the straw outlet under the body.
+    const Ramp dark = MakeRamp({96, 92, 118});
+    const Ramp steel = MakeRamp(kSteel);
+    Draw(s, RoundedRect(kMid - 56, 252, kMid + 56, 262, 3), {steel, Shading::Pillow, 2, 2});
+    Draw(s, RoundedRect(kMid - 40, 270, kMid + 40, 300, 8), {dark, Shading::Pillow, 5, 2});
+    for (int i = 0; i < 5; ++i)
+        Fill(s, RoundedRect(kMid - 32 + i * 14.0f, 284, kMid - 24 + i * 14.0f, 298, 2), dark.tones[3]);
 }
 
 void Body(Canvas& s) {
@@ -95,10 +89,10 @@ void Body(Canvas& s) {
     // Grain tank on top with its rim, the engine housing, a grille.
     Draw(s, RoundedRect(140, 192, 252, 226, 9), {tank, Shading::Pillow, 7, 2});
     Fill(s, RoundedRect(146, 195, 246, 199, 2), {250, 210, 90});
-    Draw(s, RoundedRect(146, 214, 246, 294, 10), {red, Shading::Pillow, 8, 2});
+    Draw(s, RoundedRect(146, 214, 246, 282, 10), {red, Shading::Pillow, 8, 2});
     Fill(s, RoundedRect(152, 219, 240, 222, 1), red.tones[0]);
-    Draw(s, RoundedRect(156, 232, 236, 262, 6), {grey, Shading::Pillow, 3, 2});
-    for (int i = 0; i < 5; ++i) Fill(s, RoundedRect(161, 237 + i * 5.0f, 231, 239 + i * 5.0f, 1), grey.tones[3]);
+    Draw(s, RoundedRect(168, 232, 223, 262, 6), {grey, Shading::Pillow, 3, 2});
+    for (int i = 0; i < 5; ++i) Fill(s, RoundedRect(172, 237 + i * 5.0f, 219, 239 + i * 5.0f, 1), grey.tones[3]);
     // The unloading auger folded along the tank's left side.
     Draw(s, Capsule({136, 202}, {176, 188}, 4), {steel, Shading::Pillow, 2, 1.5f});
     Draw(s, Capsule({176, 188}, {182, 196}, 3), {steel, Shading::Pillow, 2, 1.5f});
@@ -156,24 +150,33 @@ void CabFront(Canvas& s) {
     Fill(s, Polygon({{166, 158}, {174, 158}, {166, 170}}), {220, 236, 250});
 }
 
-void Chopper(Canvas& s, int frame) {
-    // The straw chopper turning at the back, under the grille.
-    const Ramp drum = MakeRamp({96, 92, 118});
-    const Ramp blade = MakeRamp(kSteel);
-    Draw(s, RoundedRect(146, 276, 246, 300, 10), {drum, Shading::Pillow, 5, 2});
-    for (int i = 0; i < 6; ++i) {
-        const float x = 152 + i * 17.0f + frame * 5.7f;
-        if (x > 242) continue;
-        Draw(s, Polygon({{x, 279}, {x + 6, 279}, {x + 2, 297}, {x - 4, 297}}), {blade, Shading::Flat, 0, 1});
+void Tracks(Canvas& s, int frame) {
+    // Rubber crawler tracks seen from behind, the lugs running down as the
+    // combine drives on: three pictures a third of a lug apart.
+    const Ramp rubber = MakeRamp(kTyre);
+    const Ramp steel = MakeRamp(kSteel);
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = kMid + side * 66;
+        const Shape track = RoundedRect(x - 17, 234, x + 17, 306, 12);
+        Draw(s, track, {rubber, Shading::Pillow, 7, 2});
+        const Shape inner = Offset(track, -3);
+        for (int i = -1; i < 9; ++i) {
+            const float y = 236 + i * 9.0f + frame * 3.0f;
+            Fill(s, Intersect(inner, RoundedRect(x - 15, y, x + 15, y + 3.5f, 1)), rubber.tones[3]);
+        }
+        // The idler wheel at the top of the track.
+        Draw(s, Ellipse({x, 244}, 9, 6), {steel, Shading::Pillow, 3, 1.5f});
+        Fill(s, Circle({x, 244}, 2), rubber.tones[2]);
+        // Mud cover over the track.
+        Draw(s, RoundedRect(x - 19, 230, x + 19, 238, 4), {MakeRamp(kRed), Shading::Pillow, 3, 2});
     }
-    Draw(s, RoundedRect(140, 270, 252, 278, 3), {MakeRamp(kRed), Shading::Pillow, 2, 2});
 }
 
 void TailLights(Canvas& s) {
     const Ramp lamp = MakeRamp({255, 110, 80});
     const Ramp amber = MakeRamp({255, 180, 60});
     for (float side : {-1.0f, 1.0f}) {
-        const float x = kMid + side * 52;
+        const float x = kMid + side * 38;
         Draw(s, RoundedRect(x - 7, 238, x + 7, 248, 3), {lamp, Shading::Pillow, 3, 1.5f});
         Draw(s, RoundedRect(x - 7, 250, x + 7, 256, 2), {amber, Shading::Pillow, 2, 1.5f});
     }
@@ -186,7 +189,7 @@ Canvas DrawCombine() {
     Canvas c(361, 700);
     Part(c, 0, 0, 175, 104, 108, 173, Header);
     Part(c, 0, 105, 175, 101, 108, 254, Shadow);
-    Part(c, 0, 207, 175, 108, 108, 231, Wheels);
+    Part(c, 0, 207, 175, 108, 108, 231, Undercarriage);
     Part(c, 0, 316, 175, 114, 108, 189, Body);
     Part(c, 176, 0, 92, 96, 154, 136, CabBack);
     Part(c, 269, 0, 92, 96, 154, 136, [](Canvas& s) { Penmo(s, Driver::Upright); });
@@ -197,7 +200,7 @@ Canvas DrawCombine() {
     Part(c, 269, 388, 92, 96, 154, 136, [](Canvas& s) { Penmo(s, Driver::Crashed); });
     Part(c, 176, 485, 92, 96, 154, 136, CabFront);
     for (int f = 0; f < 3; ++f)
-        Part(c, 0, 431 + 74 * f, 175, 73, 108, 229, [f](Canvas& s) { Chopper(s, f); });
+        Part(c, 0, 431 + 74 * f, 175, 73, 108, 229, [f](Canvas& s) { Tracks(s, f); });
     Part(c, 0, 653, 175, 47, 108, 214, TailLights);
     return c;
 }

@@ -373,10 +373,15 @@ void FrontCombine(Canvas& s, float cx, float bottom) {
     const Ramp steel = MakeRamp({182, 190, 210});
     const Ramp tyre = MakeRamp({72, 66, 88});
     const Ramp glass = MakeRamp({170, 220, 246});
-    // Drive wheels behind the header.
-    for (float side : {-1.0f, 1.0f})
-        Draw(s, RoundedRect(cx + side * 62 - 15, bottom - 74, cx + side * 62 + 15, bottom - 20, 9),
-             {tyre, Shading::Pillow, 6, 2});
+    // Crawler tracks behind the header.
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = cx + side * 66;
+        const Shape track = RoundedRect(x - 17, bottom - 84, x + 17, bottom - 16, 12);
+        Draw(s, track, {tyre, Shading::Pillow, 6, 2});
+        for (int i = 0; i < 7; ++i)
+            Fill(s, Intersect(Offset(track, -3), RoundedRect(x - 15, bottom - 80 + i * 9.0f, x + 15, bottom - 76.5f + i * 9.0f, 1)),
+                 tyre.tones[3]);
+    }
     // Body, grain tank and exhaust.
     Draw(s, RoundedRect(cx + 30, bottom - 150, cx + 38, bottom - 110, 3), {MakeRamp({100, 96, 120}), Shading::Pillow, 2, 1.5f});
     Draw(s, RoundedRect(cx - 58, bottom - 118, cx + 58, bottom - 50, 10), {red, Shading::Pillow, 8, 2});
