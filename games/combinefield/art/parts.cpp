@@ -362,7 +362,8 @@ void Backdrop(Canvas& c) {
         const Rgb colour = y < 108 ? orchardart::SkyAt(t) : kFarGreen;
         for (int x = 0; x < 400; ++x) c.Set(x, top + y, colour);
     }
-    Draw(c, Circle({340, top + 30.0f}, 18), {MakeRamp(series::kSunYellow), Shading::Pillow, 6, 2});
+    // The sun stands clear of the score at the top right.
+    Draw(c, Circle({36, top + 26.0f}, 16), {MakeRamp(series::kSunYellow), Shading::Pillow, 6, 2});
 }
 
 // The combine from the front, for the title: header and reel below, the
