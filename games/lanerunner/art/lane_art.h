@@ -1,38 +1,22 @@
-// Drawing pieces shared by the lane-runner's sheets: Penmo and its small
-// kin, the thrown fish, balloons, the sky's bands and the Japanese
-// lettering of the title.
+// Drawing pieces shared by the lane-runner's sheets: the thrown fish,
+// balloons and the sky's bands, beside the series' own pieces.
 #pragma once
-#include <functional>
 
-#include "tools/artgen/canvas.h"
-#include "tools/artgen/paint.h"
-#include "tools/artgen/shape.h"
+#include "resources/art/series_art.h"
 
 namespace laneart {
 
 using artgen::Canvas;
 using artgen::Rgb;
 using artgen::Vec2;
-
-enum class Face {
-    Calm,     // dot eyes with a highlight
-    Alarmed,  // wide eyes, open mouth: something is flying at it
-    Dizzy,    // cross eyes: hit
-    Starry,   // closed happy eyes and a star: a rare hit
-};
-
-struct Figure {
-    Vec2 foot;         // bottom centre, where the feet touch
-    float head = 20;   // head radius in pixels
-    Rgb body{};        // main colour
-    Face face = Face::Calm;
-    bool beak = true;  // a beak, or a small round mouth
-    float lean = 0;    // degrees, clockwise
-};
-
-// A front-facing Penmo-kin figure: big head, small body, stubby arms and
-// feet; the whole figure is about 2.6 head radii tall.
-void DrawFigure(Canvas& c, const Figure& f);
+using seriesart::CellText;
+using seriesart::DefineJapaneseGlyphs;
+using seriesart::DrawFigure;
+using seriesart::DrawLettering;
+using seriesart::Face;
+using seriesart::Figure;
+using seriesart::InCell;
+using seriesart::Star;
 
 // The fish that Penmo throws, nose to the right, fitting the box.
 void DrawFish(Canvas& c, float left, float top, float right, float bottom, Rgb colour);
@@ -41,29 +25,10 @@ void DrawFish(Canvas& c, float left, float top, float right, float bottom, Rgb c
 void DrawBalloon(Canvas& c, float left, float top, float width, float height, Rgb colour,
                  int pattern);
 
-// A five-pointed star.
-artgen::Shape Star(Vec2 centre, float outer, float inner, float degrees = -90);
-
 // The sky from the horizon (t = 0) up to the top of the highest layer
 // (t = 1), in visible bands; the three layers share it so their edges meet.
 Rgb SkyAt(float t);
 // Fills rows [top, bottom) of the canvas with the sky between t values.
 void FillSky(Canvas& c, int top, int bottom, float tTop, float tBottom);
-
-// Defines the katakana and hiragana glyphs of the title's texts.
-void DefineJapaneseGlyphs();
-
-// Runs draw on a scratch canvas and copies only the cell (left, top,
-// width, height) onto c, so no drawing spills into a neighbouring cell.
-void InCell(Canvas& c, int left, int top, int width, int height,
-            const std::function<void(Canvas&)>& draw);
-
-// Text centred in a cell, drawn as flat bold lettering with an outline.
-void CellText(Canvas& c, const char* text, int left, int top, int width, int height,
-              float textHeight, Rgb colour, float outline = 2);
-
-// Draws text as bold candy lettering with a raised side.
-void DrawLettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb colour,
-                   float outline = 2, float extrude = 3);
 
 }  // namespace laneart
