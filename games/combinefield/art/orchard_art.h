@@ -15,9 +15,9 @@ using artgen::Vec2;
 
 enum class Face {
     Calm,     // dot eyes with a highlight
-    Alarmed,  // wide eyes, open mouth: something is flying at it
-    Dizzy,    // cross eyes: hit
-    Starry,   // closed happy eyes and a star: a rare hit
+    Alarmed,  // wide eyes, open mouth: startled
+    Dizzy,    // cross eyes: crashed
+    Starry,   // closed happy eyes and a star: a lucky moment
 };
 
 struct Figure {
@@ -33,21 +33,11 @@ struct Figure {
 // feet; the whole figure is about 2.6 head radii tall.
 void DrawFigure(Canvas& c, const Figure& f);
 
-// The fish that Penmo throws, nose to the right, fitting the box.
-void DrawFish(Canvas& c, float left, float top, float right, float bottom, Rgb colour);
-
-// A balloon with a string, the envelope round at the top.
-void DrawBalloon(Canvas& c, float left, float top, float width, float height, Rgb colour,
-                 int pattern);
-
 // A five-pointed star.
 artgen::Shape Star(Vec2 centre, float outer, float inner, float degrees = -90);
 
-// The sky from the horizon (t = 0) up to the top of the highest layer
-// (t = 1), in visible bands; the three layers share it so their edges meet.
+// The sky from the horizon (t = 0) upward (t = 1), in visible bands.
 Rgb SkyAt(float t);
-// Fills rows [top, bottom) of the canvas with the sky between t values.
-void FillSky(Canvas& c, int top, int bottom, float tTop, float tBottom);
 
 // Defines the katakana and hiragana glyphs of the title's texts, and the
 // lower-case letters of the score unit.
