@@ -145,6 +145,55 @@ TEST(ThrowDodgeRound, AimedThrowsFindTheRobotWhereverItStands) {
     }
 }
 
+// ---- a long round ----
+
+// A round that dodges for 65 s, found by a dodging player program against
+// this unseeded game: each entry holds a button from one step until
+// another. Of its 124 throws the five that bring the score to 25, 50, 75,
+// 125 and 175 are oil (100 and 150 are passed by oil points between two
+// throws); the ordinary kinds 1 to 5 first come at the scores 26, 54, 76,
+// 109 and 158, a flash with the 168th point, and the robot walks under the
+// first, the third and the fourth oil. Any change to the kinds, the chances
+// or the oil rule sends the objects elsewhere and the round ends early.
+std::string LongRoundScript() {
+    const struct {
+        long down, up;
+        char button;
+    } holds[] = {
+        {551, 556, 'l'},   {817, 820, 'l'},   {1012, 1019, 'l'}, {1272, 1278, 'r'},
+        {1437, 1441, 'r'}, {1568, 1583, 'r'}, {1626, 1631, 'r'}, {1686, 1688, 'r'},
+        {1726, 1732, 'l'}, {1837, 1838, 'r'}, {1963, 1976, 'l'}, {2073, 2081, 'l'},
+        {2172, 2174, 'r'}, {2184, 2195, 'r'}, {2255, 2261, 'r'}, {2351, 2359, 'l'},
+        {2410, 2417, 'r'}, {2481, 2484, 'r'}, {2603, 2604, 'r'}, {2614, 2617, 'r'},
+        {2627, 2629, 'r'}, {2768, 2772, 'r'}, {2880, 2883, 'r'}, {2959, 2962, 'r'},
+        {3026, 3029, 'r'}, {3143, 3146, 'l'}, {3209, 3211, 'l'}, {3262, 3266, 'l'},
+        {3284, 3286, 'l'}, {3317, 3323, 'l'}, {3330, 3337, 'l'}, {3424, 3427, 'r'},
+        {3453, 3459, 'r'}, {3518, 3530, 'r'}, {3559, 3567, 'r'},
+    };
+    std::string script = kRound;
+    for (const auto& h : holds) {
+        script += std::to_string(h.down) + " " + h.button + "down\n";
+        script += std::to_string(h.up) + " " + h.button + "up\n";
+    }
+    return script;
+}
+
+TEST(ThrowDodgeLongRound, DodgedRoundCatchesThreeOilsAndHandsOverThrowsPlusOilPoints) {
+    const RunRecord run = Play(LongRoundScript(), Steps(3830));
+    ASSERT_EQ(run.status, 0);
+    const std::vector<long> throws = run.StepsOf("sound poi.wav once");
+    ASSERT_EQ(throws.size(), 124u);
+    // Each oil earns 0.1 a step for 180 steps: 124 + 3 x 18.
+    std::vector<std::string> rest;
+    for (const std::string& line : run.From(1000))
+        if (line.find("poi.wav") == std::string::npos) rest.push_back(line);
+    EXPECT_EQ(rest, (std::vector<std::string>{
+                        "1651 sound oil.wav once", "2419 sound oil.wav once",
+                        "3098 sound oil.wav once", "3632 sound gon.wav once",
+                        "3633 sound bgm.wav stop", "3727 sound puu.wav once",
+                        "3829 score 178 178", "3829 state 0"}));
+}
+
 // ---- Reset ----
 
 TEST(ThrowDodgeReset, ResetInEachStateShowsTheTitleInTheNextStep) {
