@@ -5,6 +5,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define PENMO_BLIT_AVX2 1
+#endif
 
 namespace platform {
 namespace {
@@ -189,6 +193,40 @@ void StretchRect(const StretchJob& job) {
     }
 }
 
+#if defined(PENMO_BLIT_AVX2)
+// Eight pixels a vector on processors that have AVX2; the 32-bit rows are
+// where a full field of stretched sprites spends its time.
+__attribute__((target("avx2"))) inline void Blend8(uint8_t* dst, const uint8_t* src, __m256i key) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
+                        _mm256_blendv_epi8(s, d, _mm256_cmpeq_epi32(s, key)));
+}
+
+__attribute__((target("avx2"))) void KeyedRow32Avx2(uint8_t* dst, const uint8_t* src, int32_t n,
+                                                    uint32_t key) {
+    if (n < 8) {
+        KeyedRow32(dst, src, n, key);
+        return;
+    }
+    const __m256i k = _mm256_set1_epi32(static_cast<int32_t>(key));
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) Blend8(dst + 4 * i, src + 4 * i, k);
+    if (i < n) Blend8(dst + 4 * (n - 8), src + 4 * (n - 8), k);
+}
+
+__attribute__((target("avx2"))) void GatherRow32Avx2(uint8_t* dst, const uint8_t* src,
+                                                     const int32_t* columns, int32_t n) {
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 4 * i),
+                            _mm256_i32gather_epi32(reinterpret_cast<const int*>(src), at, 4));
+    }
+    GatherRow32(dst + 4 * i, src, columns + i, n - i);
+}
+#endif
+
 template <int Bpp, RowFn Keyed, GatherFn Gather, auto Fill, auto ToRgb>
 constexpr BlitLoops MakeLoops() {
     return BlitLoops{Bpp, CopyRect<Bpp, Keyed>, StretchRect<Keyed, Gather>, Fill, ToRgb};
@@ -197,6 +235,22 @@ constexpr BlitLoops MakeLoops() {
 constexpr BlitLoops kLoops16 = MakeLoops<2, KeyedRow16, GatherRow16, FillRow16, ToRgb32Row16>();
 constexpr BlitLoops kLoops24 = MakeLoops<3, KeyedRow24, GatherRow24, FillRow24, ToRgb32Row24>();
 constexpr BlitLoops kLoops32 = MakeLoops<4, KeyedRow32, GatherRow32, FillRow32, ToRgb32Row32>();
+#if defined(PENMO_BLIT_AVX2)
+constexpr BlitLoops kLoops32Avx2 =
+    MakeLoops<4, KeyedRow32Avx2, GatherRow32Avx2, FillRow32, ToRgb32Row32>();
+#endif
+
+const BlitLoops* Loops32() {
+#if defined(PENMO_BLIT_AVX2)
+    static const BlitLoops* chosen = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? &kLoops32Avx2 : &kLoops32;
+    }();
+    return chosen;
+#else
+    return &kLoops32;
+#endif
+}
 
 }  // namespace
 
@@ -204,7 +258,7 @@ const BlitLoops* BlitLoopsFor(int bytesPerPixel) {
     switch (bytesPerPixel) {
         case 2: return &kLoops16;
         case 3: return &kLoops24;
-        case 4: return &kLoops32;
+        case 4: return Loops32();
         default: return nullptr;
     }
 }
