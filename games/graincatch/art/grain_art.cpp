@@ -151,16 +151,6 @@ void DrawHat(Canvas& c, const Figure& f, Vec2 headC, float r) {
 
 }  // namespace
 
-Shape Star(Vec2 centre, float outer, float inner, float degrees) {
-    std::vector<Vec2> points;
-    for (int i = 0; i < 10; ++i) {
-        const float a = (degrees + i * 36.0f) * kPi / 180.0f;
-        const float rr = i % 2 == 0 ? outer : inner;
-        points.push_back({centre.x + rr * std::cos(a), centre.y + rr * std::sin(a)});
-    }
-    return Polygon(points);
-}
-
 void DrawArm(Canvas& c, Vec2 shoulder, Vec2 hand, float radius, Rgb body) {
     const Ramp ramp = MakeRamp(body);
     const float ol = radius > 3 ? 1.5f : 1.0f;
@@ -266,63 +256,8 @@ void FillRowsBanded(Canvas& c, int top, int bottom, const std::vector<Rgb>& band
     }
 }
 
-void InCell(Canvas& c, int left, int top, int width, int height,
-            const std::function<void(Canvas&)>& draw) {
-    Canvas scratch(c.Width(), c.Height());
-    draw(scratch);
-    for (int y = std::max(top, 0); y < std::min(top + height, c.Height()); ++y)
-        for (int x = std::max(left, 0); x < std::min(left + width, c.Width()); ++x)
-            if (scratch.At(x, y).opaque) c.Set(x, y, scratch.At(x, y).colour);
-}
-
-void DefineJapaneseGlyphs() {
-    DefineGlyph(U'ペ', 8, "M0,6.6 L2.8,3 L8,8.6 M6.2,0.2 A6.9,1.2,0.9,0.9,0,360");
-    DefineGlyph(U'ン', 7, "M0.6,1.4 L2.4,2.8 M0.4,9.4 A0.4,0,7,9.4,90,20");
-    DefineGlyph(U'モ', 7, "M0.6,0.8 L6.4,0.8 M0,4.2 L7,4.2 M3.2,0.8 L3.2,7.6 A6.2,7.6,3,2,180,120");
-    DefineGlyph(U'の', 8, "M4,1.2 A4,5.4,3.8,4.2,-90,200 M4,1.2 A1.8,5,2.2,4.2,-40,100");
-    DefineGlyph(U'砂', 10.4f,
-                "M0,1 L4.4,1 M2.6,1 L0.3,6.2 M1.3,5 L4.2,5 L4.2,9.2 L1.3,9.2 L1.3,5 "
-                "M7.8,0 L7.8,5.4 M5.8,2.2 L5.2,4.6 M9.6,2.2 L10.4,4.4 M10,5.6 L5.4,10");
-    DefineGlyph(U'ク', 7, "M3,0 L0,4 M2.4,1.8 L6.6,1.8 A0.6,1.8,6,8,0,70");
-    DefineGlyph(U'リ', 5, "M0.6,0.6 L0.6,5.6 M4.6,0 L4.6,5 A0.6,5,4,5,0,75");
-    DefineGlyph(U'ッ', 7, "M0.4,4.6 L1.4,6.4 M2.8,4 L3.6,5.8 M6.6,4 A0,4,6.6,5.8,0,80");
-    DefineGlyph(U'で', 8, "M0.4,1.4 L7,0.6 A7,6.2,4.4,4.8,-160,-270 M6.2,3.6 L6.6,4.8 M7.6,3 L8,4.2");
-    DefineGlyph(U'ス', 7, "M0.6,1 L6,1 A0,1,6,9,0,75 M3.6,5.8 L7,9.6");
-    DefineGlyph(U'タ', 7, "M3,0 L0,4 M2.4,1.8 L6.6,1.8 A0.6,1.8,6,8,0,70 M1.6,4.8 L5,6.8");
-    DefineGlyph(U'ー', 7, "M0,5 L7,5");
-    DefineGlyph(U'ト', 4, "M0.8,0 L0.8,10 M0.8,4.2 L4,6");
-}
-
 float TextWidthAt(const char* text, float height) {
     return TextWidth(text, {height, 0.26f, height / 10});
-}
-
-void DrawLettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb colour,
-                   float outline, float extrude) {
-    const Ramp ramp = MakeRamp(colour);
-    const TextStyle style{height, 0.26f, height / 10};
-    const Shape face = TextShape(text, origin, style);
-    std::vector<Shape> side;
-    for (float d = 1; d <= extrude; d += 1) side.push_back(Translate(face, {d, d}));
-    const Shape raised = side.empty() ? face : Union(side);
-    Outline(c, Union(face, raised), outline, ramp.outline);
-    Fill(c, raised, ramp.tones[3]);
-    Draw(c, face, {ramp, Shading::Pillow, height / 8, 0});
-    const Shape gloss = Intersect(Offset(face, -height * 0.06f),
-                                  RoundedRect(origin.x - 4, origin.y + 1, origin.x + 2000,
-                                              origin.y + height * 0.3f, 1));
-    Fill(c, gloss, Mix(ramp.tones[0], series::kSnowWhite, 0.55f));
-}
-
-void CellText(Canvas& c, const char* text, int left, int top, int width, int height,
-              float textHeight, Rgb colour, float outline) {
-    const TextStyle style{textHeight, 0.28f, textHeight / 12};
-    const float w = TextWidth(text, style);
-    const Vec2 origin{left + (width - w) / 2, top + (height - textHeight) / 2};
-    const Ramp ramp = MakeRamp(colour);
-    InCell(c, left, top, width, height, [&](Canvas& s) {
-        Draw(s, TextShape(text, origin, style), {ramp, Shading::Pillow, textHeight / 7, outline});
-    });
 }
 
 }  // namespace grainart

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 
+#include "resources/art/series_art.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/paint.h"
 #include "tools/artgen/shape.h"
@@ -62,8 +63,7 @@ void DrawFigure(Canvas& c, const Figure& f);
 // A mitten hand and a sleeve from shoulder to hand.
 void DrawArm(Canvas& c, Vec2 shoulder, Vec2 hand, float radius, Rgb body);
 
-// A five-pointed star.
-Shape Star(Vec2 centre, float outer, float inner, float degrees = -90);
+using seriesart::Star;
 
 // One sand grain clump fitting a 32 x 32 cell, in one of four shapes.
 void DrawGrain(Canvas& c, int left, int top, int frame);
@@ -71,18 +71,14 @@ void DrawGrain(Canvas& c, int left, int top, int frame);
 // Fills rows [top, bottom) with colours in equal bands from top to bottom.
 void FillRowsBanded(Canvas& c, int top, int bottom, const std::vector<Rgb>& bands);
 
-// Runs draw on a scratch canvas and copies only the cell onto c.
-void InCell(Canvas& c, int left, int top, int width, int height,
-            const std::function<void(Canvas&)>& draw);
-
-// Defines the kana and the kanji the game's texts use.
-void DefineJapaneseGlyphs();
+using seriesart::DefineJapaneseGlyphs;
+using seriesart::DrawLettering;
+using seriesart::InCell;
 float TextWidthAt(const char* text, float height);
-// Bold candy lettering with a raised side.
-void DrawLettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb colour,
-                   float outline = 2, float extrude = 3);
-// Flat bold text centred in a cell, with an outline.
-void CellText(Canvas& c, const char* text, int left, int top, int width, int height,
-              float textHeight, Rgb colour, float outline = 1.5f);
+// Flat bold text centred in a cell, with this game's thinner outline.
+inline void CellText(Canvas& c, const char* text, int left, int top, int width, int height,
+                     float textHeight, Rgb colour, float outline = 1.5f) {
+    seriesart::CellText(c, text, left, top, width, height, textHeight, colour, outline);
+}
 
 }  // namespace grainart
