@@ -194,6 +194,21 @@ TEST(ThrowDodgeLongRound, DodgedRoundCatchesThreeOilsAndHandsOverThrowsPlusOilPo
                         "3829 score 178 178", "3829 state 0"}));
 }
 
+// ---- the cursor ----
+
+TEST(ThrowDodgeCursor, GameCursorShowsAnywhereOnTheWideFieldAndNotBeyondIt) {
+    // The runtime hides the system cursor over the 500 x 375 field; the
+    // game's cursor then follows the mouse there.
+    const RunRecord run =
+        Play("255 move 480 360\n257 move 520 360\n", Steps(258).Frames(2));
+    ASSERT_EQ(run.status, 0);
+    const auto corner = [](const testsupport::PngImage& a, const testsupport::PngImage& b) {
+        return a.SameRegion(b, 480, 360, 496, 375);
+    };
+    EXPECT_FALSE(corner(run.Frame(256), run.Frame(254)));
+    EXPECT_TRUE(corner(run.Frame(258), run.Frame(254)));
+}
+
 // ---- Reset ----
 
 TEST(ThrowDodgeReset, ResetInEachStateShowsTheTitleInTheNextStep) {
