@@ -247,4 +247,30 @@ TEST(GrainCatchRun, ResetInEachStateEndsTheRoundAndTheNextOneStartsClean) {
     }
 }
 
+TEST(GrainCatchRun, GoldenFramesOfTheFollowedRound) {
+    // After a deliberate change to the art or the drawing, run this test and
+    // take the new values from its failure messages, having looked at the
+    // frames (headless-run with the following script and --frames).
+    const struct {
+        long step;
+        uint32_t hash;
+    } golden[] = {
+        {180, 0xa7a71fa1u},   // the title while Idle
+        {250, 0x3a9fb371u},   // READY at full size
+        {300, 0x88cceafdu},   // the pour begins under GO
+        {1400, 0xa576942fu},  // the dropper resting
+        {1590, 0x68396405u},  // the first bonus item in the bowl
+        {1830, 0xc264dfb4u},  // the lose pose
+    };
+    const RunRecord run = Play(FollowingScript(), Steps(1830).Frames(10));
+    ASSERT_EQ(run.status, 0);
+    for (const auto& g : golden) {
+        const PngImage frame = run.Frame(g.step);
+        ASSERT_EQ(frame.width, 400) << g.step;
+        ASSERT_EQ(frame.height, 300) << g.step;
+        EXPECT_EQ(PixelHash(frame), g.hash)
+            << "frame " << g.step << ": 0x" << std::hex << PixelHash(frame) << "u";
+    }
+}
+
 }  // namespace
