@@ -149,6 +149,16 @@ void DefineJapaneseGlyphs() {
     DefineGlyph(U'ン', 7, "M0.6,1.4 L2.4,2.8 M0.4,9.4 A0.4,0,7,9.4,90,20");
     DefineGlyph(U'モ', 7, "M0.6,0.8 L6.4,0.8 M0,4.2 L7,4.2 M3.2,0.8 L3.2,7.6 A6.2,7.6,3,2,180,120");
     DefineGlyph(U'の', 8, "M4,1.2 A4,5.4,3.8,4.2,-90,200 M4,1.2 A1.8,5,2.2,4.2,-40,100");
+    DefineGlyph(U'コ', 8, "M0.4,1 L7.6,1 L7.6,9 L0.4,9");
+    DefineGlyph(U'ロ', 8, "M0.4,1 L0.4,9.6 M0.4,1 L7.6,1 L7.6,9.6 M0.4,9 L7.6,9");
+    // 計 (speech radical and a cross) and 画 (a box in a frame) have more
+    // lines than the kana: light strokes suit them best.
+    DefineGlyph(U'計', 10,
+                "M1.2,0 L2.4,0.8 M0,2.4 L3.8,2.4 M0.5,4.6 L3.3,4.6 M0.5,7.2 L0.5,10 M0.5,7.2 L3.3,7.2 L3.3,10 "
+                "M0.5,10 L3.3,10 M5,4.4 L10,4.4 M7.5,0 L7.5,10");
+    DefineGlyph(U'画', 10,
+                "M0,0.4 L10,0.4 M2.4,2.8 L7.6,2.8 L7.6,7.4 L2.4,7.4 L2.4,2.8 M5,2.8 L5,7.4 M2.4,5.1 L7.6,5.1 "
+                "M0.3,3 L0.3,9.8 L9.7,9.8 L9.7,3");
     DefineGlyph(U'砂', 10.4f,
                 "M0,1 L4.4,1 M2.6,1 L0.3,6.2 M1.3,5 L4.2,5 L4.2,9.2 L1.3,9.2 L1.3,5 "
                 "M7.8,0 L7.8,5.4 M5.8,2.2 L5.2,4.6 M9.6,2.2 L10.4,4.4 M10,5.6 L5.4,10");
@@ -186,9 +196,9 @@ void CellText(Canvas& c, const char* text, int left, int top, int width, int hei
 }
 
 void DrawLettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb colour,
-                   float outline, float extrude) {
+                   float outline, float extrude, float weight) {
     const Ramp ramp = MakeRamp(colour);
-    const TextStyle style{height, 0.26f, height / 10};
+    const TextStyle style{height, weight, height / 10};
     const Shape face = TextShape(text, origin, style);
     std::vector<Shape> side;
     for (float d = 1; d <= extrude; d += 1) side.push_back(Translate(face, {d, d}));

@@ -49,8 +49,9 @@ void InCell(Canvas& c, int left, int top, int width, int height,
 void CellText(Canvas& c, const char* text, int left, int top, int width, int height,
               float textHeight, Rgb colour, float outline = 2);
 
-// Draws text as bold candy lettering with a raised side.
+// Draws text as bold candy lettering with a raised side; weight is the
+// stroke width in heights.
 void DrawLettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb colour,
-                   float outline = 2, float extrude = 3);
+                   float outline = 2, float extrude = 3, float weight = 0.26f);
 
 }  // namespace seriesart

@@ -49,16 +49,6 @@ void DrawFace(Canvas& c, Vec2 centre, float r, float facing, bool happy) {
 
 }  // namespace
 
-Shape Star(Vec2 centre, float outer, float inner, float degrees) {
-    std::vector<Vec2> points;
-    for (int i = 0; i < 10; ++i) {
-        const float a = (degrees + i * 36.0f) * 3.14159265f / 180.0f;
-        const float rr = i % 2 == 0 ? outer : inner;
-        points.push_back({centre.x + rr * std::cos(a), centre.y + rr * std::sin(a)});
-    }
-    return Polygon(points);
-}
-
 RobotLook LookOf(int look) {
     static const RobotLook looks[6] = {
         {series::kSkyBlue, kMetal, series::kSunYellow},
@@ -289,40 +279,6 @@ void DrawCloud(Canvas& c, Vec2 at, float s) {
     Draw(c, puffs, {cloud, Shading::Pillow, s * 0.3f, 1.5f});
 }
 
-void DefineJapaneseGlyphs() {
-    DefineGlyph(U'ペ', 8, "M0,6.6 L2.8,3 L8,8.6 M6.2,0.2 A6.9,1.2,0.9,0.9,0,360");
-    DefineGlyph(U'ン', 7, "M0.6,1.4 L2.4,2.8 M0.4,9.4 A0.4,0,7,9.4,90,20");
-    DefineGlyph(U'モ', 7, "M0.6,0.8 L6.4,0.8 M0,4.2 L7,4.2 M3.2,0.8 L3.2,7.6 A6.2,7.6,3,2,180,120");
-    DefineGlyph(U'の', 8, "M4,1.2 A4,5.4,3.8,4.2,-90,200 M4,1.2 A1.8,5,2.2,4.2,-40,100");
-    DefineGlyph(U'コ', 8, "M0.4,1 L7.6,1 L7.6,9 L0.4,9");
-    DefineGlyph(U'ロ', 8, "M0.4,1 L0.4,9.6 M0.4,1 L7.6,1 L7.6,9.6 M0.4,9 L7.6,9");
-    // Two kanji: 計 (speech radical and a cross) and 画 (a box in a frame).
-    // Light strokes suit them best: they have more lines than the kana.
-    DefineGlyph(U'計', 10,
-                "M1.2,0 L2.4,0.8 M0,2.4 L3.8,2.4 M0.5,4.6 L3.3,4.6 M0.5,7.2 L0.5,10 M0.5,7.2 L3.3,7.2 L3.3,10 "
-                "M0.5,10 L3.3,10 M5,4.4 L10,4.4 M7.5,0 L7.5,10");
-    DefineGlyph(U'画', 10,
-                "M0,0.4 L10,0.4 M2.4,2.8 L7.6,2.8 L7.6,7.4 L2.4,7.4 L2.4,2.8 M5,2.8 L5,7.4 M2.4,5.1 L7.6,5.1 "
-                "M0.3,3 L0.3,9.8 L9.7,9.8 L9.7,3");
-    DefineGlyph(U'ク', 7, "M3,0 L0,4 M2.4,1.8 L6.6,1.8 A0.6,1.8,6,8,0,70");
-    DefineGlyph(U'リ', 5, "M0.6,0.6 L0.6,5.6 M4.6,0 L4.6,5 A0.6,5,4,5,0,75");
-    DefineGlyph(U'ッ', 7, "M0.4,4.6 L1.4,6.4 M2.8,4 L3.6,5.8 M6.6,4 A0,4,6.6,5.8,0,80");
-    DefineGlyph(U'で', 8, "M0.4,1.4 L7,0.6 A7,6.2,4.4,4.8,-160,-270 M6.2,3.6 L6.6,4.8 M7.6,3 L8,4.2");
-    DefineGlyph(U'ス', 7, "M0.6,1 L6,1 A0,1,6,9,0,75 M3.6,5.8 L7,9.6");
-    DefineGlyph(U'タ', 7, "M3,0 L0,4 M2.4,1.8 L6.6,1.8 A0.6,1.8,6,8,0,70 M1.6,4.8 L5,6.8");
-    DefineGlyph(U'ー', 7, "M0,5 L7,5");
-    DefineGlyph(U'ト', 4, "M0.8,0 L0.8,10 M0.8,4.2 L4,6");
-}
-
-void InCell(Canvas& c, int left, int top, int width, int height,
-            const std::function<void(Canvas&)>& draw) {
-    Canvas scratch(c.Width(), c.Height());
-    draw(scratch);
-    for (int y = std::max(top, 0); y < std::min(top + height, c.Height()); ++y)
-        for (int x = std::max(left, 0); x < std::min(left + width, c.Width()); ++x)
-            if (scratch.At(x, y).opaque) c.Set(x, y, scratch.At(x, y).colour);
-}
-
 void MirrorCell(Canvas& c, int fromLeft, int fromTop, int toLeft, int toTop, int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -337,22 +293,6 @@ void MirrorCell(Canvas& c, int fromLeft, int fromTop, int toLeft, int toTop, int
 
 float LetteringWidth(const char* text, float height, float weight) {
     return TextWidth(text, {height, weight, height / 10});
-}
-
-void DrawLettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb colour, float outline,
-                   float extrude, float weight) {
-    const Ramp ramp = MakeRamp(colour);
-    const TextStyle style{height, weight, height / 10};
-    const Shape face = TextShape(text, origin, style);
-    std::vector<Shape> side;
-    for (float d = 1; d <= extrude; d += 1) side.push_back(Translate(face, {d, d}));
-    const Shape raised = side.empty() ? face : Union(side);
-    Outline(c, Union(face, raised), outline, ramp.outline);
-    Fill(c, raised, ramp.tones[3]);
-    Draw(c, face, {ramp, Shading::Pillow, height / 8, 0});
-    const Shape gloss = Intersect(Offset(face, -height * 0.06f),
-                                  RoundedRect(origin.x - 4, origin.y + 1, origin.x + 2000, origin.y + height * 0.3f, 1));
-    Fill(c, gloss, Mix(ramp.tones[0], series::kSnowWhite, 0.55f));
 }
 
 }  // namespace dodgeart

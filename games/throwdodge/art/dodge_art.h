@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 
+#include "resources/art/series_art.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/paint.h"
 #include "tools/artgen/shape.h"
@@ -56,23 +57,14 @@ void FillSky(Canvas& c, int top, int bottom, float tTop, float tBottom);
 // A fluffy cloud of three puffs.
 void DrawCloud(Canvas& c, Vec2 centre, float size);
 
-// The katakana, hiragana and the two kanji of the title's texts.
-void DefineJapaneseGlyphs();
-
-// Runs draw on a scratch canvas and copies only the cell onto c, so no
-// drawing spills into a neighbouring cell.
-void InCell(Canvas& c, int left, int top, int width, int height,
-            const std::function<void(Canvas&)>& draw);
+using seriesart::DefineJapaneseGlyphs;
+using seriesart::InCell;
 // Copies a cell mirrored left to right into another cell of the same size.
 void MirrorCell(Canvas& c, int fromLeft, int fromTop, int toLeft, int toTop, int width, int height);
 
-// Candy lettering: a dark raised side to the lower right, a face lit from
-// the upper left and a gloss stripe.
-void DrawLettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb colour,
-                   float outline = 2, float extrude = 3, float weight = 0.26f);
+using seriesart::DrawLettering;
 float LetteringWidth(const char* text, float height, float weight = 0.26f);
 
-// A five-pointed star.
-artgen::Shape Star(Vec2 centre, float outer, float inner, float degrees = -90);
+using seriesart::Star;
 
 }  // namespace dodgeart
