@@ -143,6 +143,26 @@ void DrawFigure(Canvas& c, const Figure& f) {
     }
 }
 
+Rgb SkyAt(float t) {
+    // Pale near the horizon, deepening toward space-blue at the top.
+    static const Rgb kBands[] = {
+        {214, 238, 252}, {190, 226, 250}, {164, 212, 246}, {138, 196, 242}, {112, 180, 238},
+        {90, 162, 232},  {72, 144, 226},  {58, 126, 218},  {48, 108, 206},  {42, 92, 190},
+        {38, 78, 172},   {36, 66, 152},   {34, 56, 134},   {32, 48, 118},
+    };
+    constexpr int n = sizeof kBands / sizeof kBands[0];
+    const int i = std::clamp(static_cast<int>(t * n), 0, n - 1);
+    return kBands[i];
+}
+
+void FillSky(Canvas& c, int top, int bottom, float tTop, float tBottom) {
+    for (int y = top; y < bottom; ++y) {
+        const float t = tTop + (tBottom - tTop) * (y + 0.5f - top) / float(bottom - top);
+        const Rgb colour = SkyAt(t);
+        for (int x = 0; x < c.Width(); ++x) c.Set(x, y, colour);
+    }
+}
+
 void DefineJapaneseGlyphs() {
     // Katakana and hiragana as rounded strokes on the lettering's grid.
     DefineGlyph(U'ペ', 8, "M0,6.6 L2.8,3 L8,8.6 M6.2,0.2 A6.9,1.2,0.9,0.9,0,360");
@@ -173,6 +193,11 @@ void DefineJapaneseGlyphs() {
     DefineGlyph(U'タ', 7, "M3,0 L0,4 M2.4,1.8 L6.6,1.8 A0.6,1.8,6,8,0,70 M1.6,4.8 L5,6.8");
     DefineGlyph(U'ー', 7, "M0,5 L7,5");
     DefineGlyph(U'ト', 4, "M0.8,0 L0.8,10 M0.8,4.2 L4,6");
+    DefineGlyph(U'オ', 8, "M0,3 L8,3 M5.2,0 L5.2,9.4 L3.8,8.8 M4.8,3.6 L0.4,8.4");
+    DefineGlyph(U'ド', 6.6f, "M0.8,0 L0.8,10 M0.8,4.2 L4,6 M4.2,0.4 L4.8,1.8 M5.8,0 L6.6,1.4");
+    // Lower-case letters of the combine-field's score unit.
+    DefineGlyph(U'h', 5.2f, "M0,0 L0,10 M0,6.6 A2.6,6.6,2.6,2.3,180,360 L5.2,10");
+    DefineGlyph(U'a', 5.4f, "M5.2,10 L5.2,7 A2.6,7,2.6,3,0,-360");
 }
 
 void InCell(Canvas& c, int left, int top, int width, int height,

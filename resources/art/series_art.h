@@ -36,6 +36,12 @@ void DrawFigure(Canvas& c, const Figure& f);
 // A five-pointed star.
 artgen::Shape Star(Vec2 centre, float outer, float inner, float degrees = -90);
 
+// The series' sky from the horizon (t = 0) up to the top (t = 1), in
+// visible bands.
+Rgb SkyAt(float t);
+// Fills rows [top, bottom) of the canvas with the sky between t values.
+void FillSky(Canvas& c, int top, int bottom, float tTop, float tBottom);
+
 // Defines the katakana, hiragana and letters that the series' pictures
 // write, for the lettering of tools/artgen.
 void DefineJapaneseGlyphs();

@@ -73,24 +73,4 @@ void DrawBalloon(Canvas& c, float left, float top, float width, float height, Rg
          Mix(ramp.tones[0], series::kSnowWhite, 0.6f));
 }
 
-Rgb SkyAt(float t) {
-    // Pale near the horizon, deepening toward space-blue at the top.
-    static const Rgb kBands[] = {
-        {214, 238, 252}, {190, 226, 250}, {164, 212, 246}, {138, 196, 242}, {112, 180, 238},
-        {90, 162, 232},  {72, 144, 226},  {58, 126, 218},  {48, 108, 206},  {42, 92, 190},
-        {38, 78, 172},   {36, 66, 152},   {34, 56, 134},   {32, 48, 118},
-    };
-    constexpr int n = sizeof kBands / sizeof kBands[0];
-    const int i = std::clamp(static_cast<int>(t * n), 0, n - 1);
-    return kBands[i];
-}
-
-void FillSky(Canvas& c, int top, int bottom, float tTop, float tBottom) {
-    for (int y = top; y < bottom; ++y) {
-        const float t = tTop + (tBottom - tTop) * (y + 0.5f - top) / float(bottom - top);
-        const Rgb colour = SkyAt(t);
-        for (int x = 0; x < c.Width(); ++x) c.Set(x, y, colour);
-    }
-}
-
 }  // namespace laneart
