@@ -273,4 +273,28 @@ TEST(GrainCatchRun, GoldenFramesOfTheFollowedRound) {
     }
 }
 
+TEST(GrainCatchRun, GoldenFramesOfTheRareVisitors) {
+    // Seeds under which a passer-by or the egg comes in the standing round:
+    // they take one chance in some hundred rounds. Update as above.
+    const struct {
+        long time;
+        long step;
+        const char* what;
+        uint32_t hash;
+    } golden[] = {
+        {6010, 330, "the first passer-by on the upper catwalk", 0xf81ad7b8u},
+        {869, 445, "the second one walking the lower catwalk", 0xd202483du},
+        {1155, 331, "the third one rushing by", 0x98d3f6d0u},
+        {5001, 420, "the egg falling", 0x1ae22185u},
+    };
+    for (const auto& g : golden) {
+        SCOPED_TRACE(g.what);
+        const RunRecord run = Play(At(kStart, "start"), Steps(g.step).Time(g.time).Frames(g.step));
+        ASSERT_EQ(run.status, 0);
+        const PngImage frame = run.Frame(g.step);
+        ASSERT_EQ(frame.width, 400);
+        EXPECT_EQ(PixelHash(frame), g.hash) << "0x" << std::hex << PixelHash(frame) << "u";
+    }
+}
+
 }  // namespace
