@@ -278,7 +278,18 @@ void CMgFrame::OnBarReady() {
         if (!windowGone_) Destroy();
         return;
     }
-    if (view) view->SetFocus();
+    if (view) {
+        // A window that already had the focus before the start (a window
+        // manager's, or one shown after the transition) gets no new focus
+        // event from SetFocus, and the view's start work hangs on it.
+        if (wxWindow::FindFocus() == view) {
+            wxFocusEvent again(wxEVT_SET_FOCUS, view->GetId());
+            again.SetEventObject(view);
+            view->GetEventHandler()->ProcessEvent(again);
+        } else {
+            view->SetFocus();
+        }
+    }
     SetAcceleratorTable(MakeAcceleratorTable());
     gameReady = 1;
 }

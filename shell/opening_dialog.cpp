@@ -1,5 +1,7 @@
 #include "shell/opening_dialog.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <chrono>
 #include <system_error>
@@ -23,6 +25,19 @@ constexpr int kMaxSide = 8192;
 CMgOpeningDlg::FrameObserver& Observer() {
     static CMgOpeningDlg::FrameObserver observer;
     return observer;
+}
+
+// The transition never takes the keyboard focus: the frame shown after it
+// is to get it as if nothing had come before. GTK is already loaded by the
+// toolkit; its function is looked up there.
+void RefuseFocus(wxWindow& window) {
+    using SetFlag = void(void* gtkWindow, int setting);
+    auto* acceptFocus = reinterpret_cast<SetFlag*>(dlsym(RTLD_DEFAULT, "gtk_window_set_accept_focus"));
+    auto* focusOnMap = reinterpret_cast<SetFlag*>(dlsym(RTLD_DEFAULT, "gtk_window_set_focus_on_map"));
+    if (void* handle = window.GetHandle()) {
+        if (acceptFocus) acceptFocus(handle, 0);
+        if (focusOnMap) focusOnMap(handle, 0);
+    }
 }
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -49,6 +64,7 @@ CMgOpeningDlg::CMgOpeningDlg(const platform::Rect& windowRect)
     Create(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1, 1),
            wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxDIALOG_NO_PARENT);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    RefuseFocus(*this);
     Bind(wxEVT_PAINT, &CMgOpeningDlg::OnPaint, this);
     Bind(EVT_POSTED_MESSAGE, &CMgOpeningDlg::OnPostedMessage, this);
     // Enter, Esc and closing requests do nothing.
@@ -99,36 +115,104 @@ bool CMgOpeningDlg::OnInitOpening() {
     return true;
 }
 
-// The toolkit's screen device context belongs to the user-interface
-// thread, so the copy is taken here before the thread starts. The parts of
-// the square off the display stay black.
-bool CMgOpeningDlg::TakeSnapshot() {
-    const int side = shared_->geometry.side;
-    wxBitmap copy(side, side, 24);
+// The screen is read on the user-interface thread, before the thread
+// starts, since the toolkit's drawing belongs to it. GDK's own read of the
+// root window is used where it is there: the screen device context can
+// hand back the bare root background once other windows have come and
+// gone. The parts of the square off the display stay black.
+namespace {
+
+struct GdkScreenRead {
+    using GetRoot = void*();
+    using FromWindow = void*(void* window, int x, int y, int width, int height);
+    using PixbufInt = int(const void* pixbuf);
+    using PixbufPixels = unsigned char*(const void* pixbuf);
+    using Unref = void(void* object);
+    GetRoot* root = reinterpret_cast<GetRoot*>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
+    FromWindow* fromWindow =
+        reinterpret_cast<FromWindow*>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
+    PixbufInt* width = reinterpret_cast<PixbufInt*>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_width"));
+    PixbufInt* height = reinterpret_cast<PixbufInt*>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_height"));
+    PixbufInt* rowstride =
+        reinterpret_cast<PixbufInt*>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_rowstride"));
+    PixbufInt* channels =
+        reinterpret_cast<PixbufInt*>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_n_channels"));
+    PixbufPixels* pixels =
+        reinterpret_cast<PixbufPixels*>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
+    Unref* unref = reinterpret_cast<Unref*>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+
+    bool Complete() const {
+        return root && fromWindow && width && height && rowstride && channels && pixels && unref;
+    }
+
+    // Copies the screen's area into out (side wide) at (dx, dy).
+    bool Read(const wxRect& area, std::vector<uint32_t>& out, int side, int dx, int dy) const {
+        if (!Complete()) return false;
+        void* window = root();
+        if (!window) return false;
+        void* pixbuf = fromWindow(window, area.x, area.y, area.width, area.height);
+        if (!pixbuf) return false;
+        const int w = std::min(width(pixbuf), area.width);
+        const int h = std::min(height(pixbuf), area.height);
+        const int stride = rowstride(pixbuf);
+        const int n = channels(pixbuf);
+        const unsigned char* base = pixels(pixbuf);
+        if (n >= 3 && base) {
+            for (int y = 0; y < h; ++y) {
+                const unsigned char* p = base + static_cast<size_t>(y) * stride;
+                uint32_t* row = &out[static_cast<size_t>(dy + y) * side + dx];
+                for (int x = 0; x < w; ++x, p += n)
+                    row[x] = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+            }
+        }
+        unref(pixbuf);
+        return n >= 3 && base;
+    }
+};
+
+// The same through the toolkit's screen device context.
+bool ReadWithScreenDc(const wxRect& area, std::vector<uint32_t>& out, int side, int dx, int dy) {
+    wxBitmap copy(area.width, area.height, 24);
     if (!copy.IsOk()) return false;
     {
         wxMemoryDC mem(copy);
-        mem.SetBackground(*wxBLACK_BRUSH);
-        mem.Clear();
         wxScreenDC screen;
-        const wxSize display = screen.GetSize();
-        const wxRect square(snapRect.left, snapRect.top, side, side);
-        const wxRect visible = square.Intersect(wxRect(0, 0, display.x, display.y));
-        if (!visible.IsEmpty()) {
-            mem.Blit(visible.x - square.x, visible.y - square.y, visible.width, visible.height,
-                     &screen, visible.x, visible.y);
-        }
+        mem.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
         mem.SelectObject(wxNullBitmap);
     }
     const wxImage image = copy.ConvertToImage();
-    if (!image.IsOk() || image.GetWidth() != side || image.GetHeight() != side) return false;
-    std::vector<uint32_t>& pixels = shared_->snapshot;
-    pixels.resize(static_cast<size_t>(side) * side);
+    if (!image.IsOk() || image.GetWidth() != area.width || image.GetHeight() != area.height)
+        return false;
     const unsigned char* rgb = image.GetData();
-    for (uint32_t& p : pixels) {
-        p = (uint32_t{rgb[0]} << 16) | (uint32_t{rgb[1]} << 8) | rgb[2];
-        rgb += 3;
+    for (int y = 0; y < area.height; ++y) {
+        uint32_t* row = &out[static_cast<size_t>(dy + y) * side + dx];
+        for (int x = 0; x < area.width; ++x, rgb += 3)
+            row[x] = (uint32_t{rgb[0]} << 16) | (uint32_t{rgb[1]} << 8) | rgb[2];
     }
+    return true;
+}
+
+}  // namespace
+
+bool CMgOpeningDlg::ReadScreenArea(const wxRect& area, std::vector<uint32_t>& out, int outWidth,
+                                   int dx, int dy) {
+    static const GdkScreenRead gdk;
+    if (area.IsEmpty() || dx < 0 || dy < 0 || outWidth < dx + area.width ||
+        out.size() < static_cast<size_t>(dy + area.height) * outWidth)
+        return false;
+    return gdk.Read(area, out, outWidth, dx, dy) || ReadWithScreenDc(area, out, outWidth, dx, dy);
+}
+
+bool CMgOpeningDlg::TakeSnapshot() {
+    const int side = shared_->geometry.side;
+    std::vector<uint32_t>& pixels = shared_->snapshot;
+    pixels.assign(static_cast<size_t>(side) * side, 0);
+    const wxSize display = wxGetDisplaySize();
+    const wxRect square(snapRect.left, snapRect.top, side, side);
+    const wxRect visible = square.Intersect(wxRect(0, 0, display.x, display.y));
+    if (!visible.IsEmpty() && !ReadScreenArea(visible, pixels, side, visible.x - square.x,
+                                              visible.y - square.y))
+        return false;
     shared_->snapshotTaken.store(true);
     return true;
 }
@@ -205,8 +289,8 @@ void CMgOpeningDlg::PlaceOverSquare() {
     shownBitmap_ = BitmapOf(shownPixels_, snapWidth);
     SetSize(snapRect.left, snapRect.top, snapWidth, snapHeight);
     shared_->placed.store(true);
+    // Shown on top without taking the focus, which the frame is to have.
     Show(true);
-    Raise();
     Update();
 }
 

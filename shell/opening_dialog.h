@@ -32,6 +32,10 @@ public:
     // False where the screen cannot be read (not on X11): the caller then
     // shows its window at once.
     static bool ScreenReadable();
+    // Copies the screen's area (0x00RRGGBB) into out, outWidth pixels a
+    // row, with its top left at (dx, dy); false when it cannot be read.
+    static bool ReadScreenArea(const wxRect& area, std::vector<uint32_t>& out, int outWidth,
+                               int dx, int dy);
 
     // Geometry, the screen copy, the thread, then the modal loop until the
     // done message; wxID_CANCEL. Without a readable screen or with a window

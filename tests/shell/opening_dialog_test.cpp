@@ -38,15 +38,31 @@ void SyncDisplay() {
     }
 }
 
-// A borderless window of one colour over the whole screen.
+uint32_t ScreenPixel(int x, int y) {
+    std::vector<uint32_t> one(1, 0);
+    CMgOpeningDlg::ReadScreenArea(wxRect(x, y, 1, 1), one, 1, 0, 0);
+    return one[0];
+}
+
+// A borderless window of one colour over the whole screen, once the screen
+// shows it.
 wxFrame* MakeDesktop() {
     const wxRect screen = wxDisplay(0u).GetGeometry();
     auto* desk = new wxFrame(nullptr, wxID_ANY, "desk", screen.GetPosition(), screen.GetSize(),
                              wxBORDER_NONE | wxFRAME_NO_TASKBAR);
     desk->SetBackgroundColour(wxColour(kDesk >> 16, (kDesk >> 8) & 0xFF, kDesk & 0xFF));
     desk->Show();
-    barwidgets::Pump(100);
-    SyncDisplay();
+    desk->Raise();
+    barwidgets::PumpUntil([&] {
+        desk->Refresh();
+        desk->Update();
+        SyncDisplay();
+        for (const wxPoint p : {wxPoint(10, 10), wxPoint(screen.width / 2, screen.height / 2),
+                                wxPoint(screen.width - 10, screen.height - 10)}) {
+            if (ScreenPixel(p.x, p.y) != kDesk) return false;
+        }
+        return true;
+    });
     return desk;
 }
 
