@@ -5,7 +5,7 @@
 #include "games/lanerunner/lane_tasks.h"
 #include "games/lanerunner/lane_world.h"
 #include "platform/calendar.h"
-#include "runtime/game_interfaces.h"
+#include "runtime/game_descriptor.h"
 #include "runtime/projector.h"
 #include "runtime/random.h"
 
@@ -46,6 +46,6 @@ void MgGameStart() {
     const int month = platform::GetLocalTime().month;
     w.winter = (month == 12 || month <= 3) ? 1 : 0;
 
-    ProjSetScreen(400, 300);
+    ProjSetScreen(wzGame().info.width, wzGame().info.height);
     wzGetHost()->SetGameState(Idle);
 }
