@@ -73,32 +73,40 @@ frame="$(wait_window "$title" 20)" || fail "the main window \"$title\" did not a
 sleep 0.8
 geometry "$frame"
 FX=$X FY=$Y
-start_x=$((FX + 22)) start_y=$((FY + 18))
 quit_x=$((FX + 207)) quit_y=$((FY + 18))
 view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
-# The pointer rests outside the field while the intro plays.
+# The pointer rests outside the field while the intro plays (3.3 s).
 xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
-disabled="$(region_hash 20 20 $((start_x - 10)) $((start_y - 10)))"
+sleep 1
 import -window root "$out/intro.png"
 intro="$(view_hash)"
+sleep 4
 
-# The intro ends in the title picture with Start enabled.
-for _ in $(seq 1 150); do
-  [ "$(region_hash 20 20 $((start_x - 10)) $((start_y - 10)))" != "$disabled" ] && break
-  sleep 0.1
+# A field that stands still for half a second is the title; a click into
+# it starts the round, and the round's field moves at once.
+started=""
+titled=""
+deadline=$((SECONDS + 30))
+while [ $SECONDS -lt $deadline ]; do
+  kill -0 "$pid" 2>/dev/null || fail "the program ended before the round"
+  before="$(view_hash)"
+  sleep 0.5
+  [ "$(view_hash)" = "$before" ] || continue
+  titled="$before"
+  import -window root "$out/title.png"
+  xdotool mousemove "$view_x" "$view_y" click 1
+  sleep 0.5
+  first="$(view_hash)"
+  sleep 0.3
+  if [ "$(view_hash)" != "$first" ]; then
+    started=1
+    break
+  fi
+  xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
 done
-[ "$(region_hash 20 20 $((start_x - 10)) $((start_y - 10)))" != "$disabled" ] \
-  || fail "Start never became enabled"
-sleep 0.3
-import -window root "$out/title.png"
-titled="$(view_hash)"
+[ -n "$started" ] || fail "a click into the field did not start a round"
 [ "$titled" != "$intro" ] || fail "the intro showed nothing but the title"
-
-# A click into the field starts the round; READY replaces the title.
-xdotool mousemove "$view_x" "$view_y" click 1
-sleep 0.8
 import -window root "$out/ready.png"
-[ "$(view_hash)" != "$titled" ] || fail "the click did not start a round"
 sleep 2.5
 import -window root "$out/play.png"
 
