@@ -209,6 +209,22 @@ TEST(ThrowDodgeCursor, GameCursorShowsAnywhereOnTheWideFieldAndNotBeyondIt) {
     EXPECT_TRUE(corner(run.Frame(258), run.Frame(254)));
 }
 
+// ---- the calendar ----
+
+TEST(ThrowDodgeCalendar, CreditsAreWrittenAtEachRoundStartOnTheSixteenthOfOctober) {
+    for (const char* date : {"2024-10-16", "2024-10-15"}) {
+        SCOPED_TRACE(date);
+        const RunRecord run = Play("260 start\n300 reset\n310 start\n", Steps(312).Date(date));
+        ASSERT_EQ(run.status, 0);
+        std::vector<long> steps;
+        for (const std::string& line : run.debug)
+            if (line.find("version 3.0") != std::string::npos || line.find("music") != std::string::npos)
+                steps.push_back(std::stol(line));
+        const bool credits = std::string(date) == "2024-10-16";
+        EXPECT_EQ(steps, credits ? (std::vector<long>{260, 260, 310, 310}) : std::vector<long>{});
+    }
+}
+
 // ---- Reset ----
 
 TEST(ThrowDodgeReset, ResetInEachStateShowsTheTitleInTheNextStep) {
