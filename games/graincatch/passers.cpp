@@ -1,4 +1,4 @@
-// The rare passers-by that cross a catwalk; they take no part in the play.
+// The rare passers-by that cross a catwalk; they never touch the play.
 #include "games/graincatch/grain_game.h"
 #include "games/graincatch/grain_tasks.h"
 #include "runtime/random.h"
