@@ -136,6 +136,23 @@ TEST_F(PlayStepTest, TheLastSixEventsOfAPatternPlaceNothing) {
     }
 }
 
+TEST_F(PlayStepTest, SpeedGrowsEveryPlayStepFasterInFastMode) {
+    for (bool fast : {false, true}) {
+        SCOPED_TRACE(fast);
+        TearDown();
+        OrchardFixture::SetUp();
+        StartGame();
+        ToPlay(fast ? "K" : "");
+        EXPECT_EQ(orchardWorld.speed, fast ? 2.0f : 1.0f);  // READY does not change it
+        for (int i = 0; i < 400; ++i) {
+            orchardWorld.crashed = 0;  // forgiven before the play step sees it
+            Step();
+        }
+        EXPECT_EQ(RoundState(), 3);
+        EXPECT_NEAR(orchardWorld.speed, fast ? 2.4f : 1.1f, 1e-4);
+    }
+}
+
 TEST_F(PlayStepTest, EventsComeEveryThirdRowFromTheStartInFastMode) {
     for (bool fast : {false, true}) {
         SCOPED_TRACE(fast);
