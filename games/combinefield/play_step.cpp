@@ -61,7 +61,7 @@ constexpr float kArch[19][2] = {
 
 void StepBanner(OrchardRoundWork* work) {
     OrchardWorld& w = orchardWorld;
-    if (work->bannerSteps >= 0) work->bannerSteps -= 1;
+    if (work->bannerSteps >= 0) work->bannerSteps -= 1;  // held at -1 over a long round
     if (work->bannerSteps < 0 || w.crashed) {
         w.bannerSprite->visible = 0;
         w.rarePicture->visible = 0;
