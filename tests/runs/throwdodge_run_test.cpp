@@ -155,11 +155,23 @@ TEST(ThrowDodgeRound, AimedThrowsFindTheRobotWhereverItStands) {
 // 109 and 158, a flash with the 168th point, and the robot walks under the
 // first, the third and the fourth oil. Any change to the kinds, the chances
 // or the oil rule sends the objects elsewhere and the round ends early.
+struct Hold {
+    long down, up;
+    char button;  // 'l' or 'r'
+};
+
+template <size_t N>
+std::string HoldScript(const Hold (&holds)[N]) {
+    std::string script = kRound;
+    for (const Hold& h : holds) {
+        script += std::to_string(h.down) + " " + h.button + "down\n";
+        script += std::to_string(h.up) + " " + h.button + "up\n";
+    }
+    return script;
+}
+
 std::string LongRoundScript() {
-    const struct {
-        long down, up;
-        char button;
-    } holds[] = {
+    const Hold holds[] = {
         {551, 556, 'l'},   {817, 820, 'l'},   {1012, 1019, 'l'}, {1272, 1278, 'r'},
         {1437, 1441, 'r'}, {1568, 1583, 'r'}, {1626, 1631, 'r'}, {1686, 1688, 'r'},
         {1726, 1732, 'l'}, {1837, 1838, 'r'}, {1963, 1976, 'l'}, {2073, 2081, 'l'},
@@ -170,12 +182,7 @@ std::string LongRoundScript() {
         {3284, 3286, 'l'}, {3317, 3323, 'l'}, {3330, 3337, 'l'}, {3424, 3427, 'r'},
         {3453, 3459, 'r'}, {3518, 3530, 'r'}, {3559, 3567, 'r'},
     };
-    std::string script = kRound;
-    for (const auto& h : holds) {
-        script += std::to_string(h.down) + " " + h.button + "down\n";
-        script += std::to_string(h.up) + " " + h.button + "up\n";
-    }
-    return script;
+    return HoldScript(holds);
 }
 
 TEST(ThrowDodgeLongRound, DodgedRoundCatchesThreeOilsAndHandsOverThrowsPlusOilPoints) {
@@ -192,6 +199,63 @@ TEST(ThrowDodgeLongRound, DodgedRoundCatchesThreeOilsAndHandsOverThrowsPlusOilPo
                         "3098 sound oil.wav once", "3632 sound gon.wav once",
                         "3633 sound bgm.wav stop", "3727 sound puu.wav once",
                         "3829 score 178 178", "3829 state 0"}));
+}
+
+// Another dodged round, which walks under a flash object in step 1788.
+std::string FlashRoundScript() {
+    const Hold holds[] = {
+        {534, 539, 'l'},   {800, 803, 'l'},   {995, 1002, 'l'},  {1289, 1296, 'r'},
+        {1421, 1424, 'r'}, {1568, 1583, 'r'}, {1609, 1615, 'r'}, {1669, 1670, 'r'},
+        {1756, 1757, 'r'}, {1800, 1812, 'l'}, {1812, 1813, 'r'}, {1813, 1815, 'l'},
+        {1815, 1817, 'r'}, {1887, 1894, 'l'}, {1929, 1936, 'r'}, {1950, 1951, 'r'},
+        {1966, 1970, 'r'},
+    };
+    return HoldScript(holds);
+}
+
+TEST(ThrowDodgeLongRound, FlashShowsTheTitleOverTheFieldForSixtySteps) {
+    const RunRecord run = Play(FlashRoundScript(), Steps(1850).Frames(10));
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.StepsOf("sound bonus.wav once"), std::vector<long>{1788});
+    // From the next step on, 1789 to 1848, the title covers the field as
+    // while Idle; the cursor above it stays where it was then.
+    const uint32_t title = PixelHash(run.Frame(250));
+    EXPECT_NE(PixelHash(run.Frame(1780)), title);
+    for (long step = 1790; step <= 1840; step += 10)
+        EXPECT_EQ(PixelHash(run.Frame(step)), title) << step;
+    EXPECT_NE(PixelHash(run.Frame(1850)), title);
+    EXPECT_EQ(run.StepsOf("sound bgm.wav stop"), std::vector<long>{});
+}
+
+// The first 65 s of a third dodged round, which walks under a freeze
+// object in step 3251.
+std::string FreezeRoundScript() {
+    const Hold holds[] = {
+        {545, 550, 'l'},   {811, 814, 'l'},   {1006, 1013, 'l'}, {1272, 1278, 'r'},
+        {1432, 1436, 'r'}, {1568, 1583, 'r'}, {1620, 1625, 'r'}, {1680, 1682, 'r'},
+        {1694, 1696, 'r'}, {1696, 1697, 'l'}, {1726, 1733, 'l'}, {1818, 1821, 'l'},
+        {2002, 2010, 'l'}, {2106, 2108, 'r'}, {2115, 2125, 'r'}, {2183, 2191, 'r'},
+        {2285, 2292, 'l'}, {2369, 2383, 'l'}, {2383, 2396, 'r'}, {2557, 2564, 'r'},
+        {2570, 2571, 'r'}, {2653, 2654, 'r'}, {2671, 2675, 'l'}, {2740, 2747, 'r'},
+        {2852, 2861, 'r'}, {3065, 3066, 'l'}, {3189, 3208, 'l'}, {3223, 3226, 'l'},
+        {3234, 3235, 'l'},
+    };
+    return HoldScript(holds);
+}
+
+TEST(ThrowDodgeLongRound, FreezeStopsEverythingAndTheMusicGoesOnAfter180Steps) {
+    const RunRecord run = Play(FreezeRoundScript(), Steps(3440).Frames(20));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.StepsOf("sound bgm.wav stop"), std::vector<long>{3251});
+    EXPECT_EQ(run.StepsOf("sound bgm.wav loop"), (std::vector<long>{351, 3431}));
+    for (long step : run.StepsOf("sound poi.wav once")) {
+        EXPECT_FALSE(step >= 3251 && step <= 3431) << step;
+    }
+    // Robot, thrower, objects, indicator and score stand still.
+    const uint32_t frozen = PixelHash(run.Frame(3260));
+    for (long step = 3280; step <= 3420; step += 20)
+        EXPECT_EQ(PixelHash(run.Frame(step)), frozen) << step;
+    EXPECT_NE(PixelHash(run.Frame(3440)), frozen);
 }
 
 // ---- the cursor ----
