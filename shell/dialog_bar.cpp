@@ -1,5 +1,6 @@
 #include "shell/dialog_bar.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -252,12 +253,38 @@ void CMgDialogBar::ShowFlyInFrame(const FlyInFrame& frame) {
 }
 
 void CMgDialogBar::EndFlyIn() {
-    flyInShowing_ = false;
-    for (CMgBarButton* b : ButtonsInBarOrder()) b->Show();
+    // The last frame stays under the buttons until each of them has drawn
+    // itself: the toolkit draws newly shown children a few frames later,
+    // and the bar would be empty meanwhile.
+    buttonsToDraw_.clear();
+    for (CMgBarButton* b : ButtonsInBarOrder()) {
+        // A function, not a method bound to the bar: a bar destroyed while
+        // buttons still wait leaves no handler of a half-destroyed object.
+        b->Bind(wxEVT_PAINT, [this, b](wxPaintEvent& event) {
+            event.Skip();
+            ButtonDrawnAfterFlyIn(b);
+        });
+        buttonsToDraw_.push_back(b);
+        b->Show();
+    }
     sep1->Show();
     sep2->Show();
+    if (buttonsToDraw_.empty()) flyInShowing_ = false;
     Refresh();
     Update();
     if (wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
         PostWindowMessage(main->GetEventHandler(), MGM_BAR_READY);
+}
+
+void CMgDialogBar::ButtonDrawnAfterFlyIn(wxWindow* button) {
+    const auto it = std::find(buttonsToDraw_.begin(), buttonsToDraw_.end(), button);
+    if (it == buttonsToDraw_.end()) return;
+    buttonsToDraw_.erase(it);
+    if (!buttonsToDraw_.empty()) return;
+    // After this paint has drawn the last button, the strip goes: the
+    // picture that flew last is not where its button draws it.
+    CallAfter([this] {
+        flyInShowing_ = false;
+        RefreshRect(StripRect(), false);
+    });
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <wx/cursor.h>
 #include <wx/panel.h>
@@ -41,6 +42,9 @@ public:
     void StartFlyIn();
 
     int32_t FlyInState() const { return flyIn_->word.Load(); }
+    // The fly-in's strip is drawn under the buttons: from its first frame
+    // until every button has drawn itself after the end.
+    bool ShowsFlyInStrip() const { return flyInShowing_; }
 
     wxCursor handCursor;
     CMgBarLogo* logo = nullptr;
@@ -67,6 +71,7 @@ private:
     wxRect StripRect() const;
     void ShowFlyInFrame(const FlyInFrame& frame);
     void EndFlyIn();
+    void ButtonDrawnAfterFlyIn(wxWindow* button);
 
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
@@ -75,6 +80,7 @@ private:
     std::shared_ptr<FlyInShared> flyIn_;
     long barStyle_ = 0;
     bool flyInShowing_ = false;
+    std::vector<wxWindow*> buttonsToDraw_;
     bool flyInPicturesTaken_ = false;
     FlyInFrame flyInFrame_;
     std::array<std::optional<CFlexImage>, kFlyInPictures> flyInPictures_;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/frame.h>
 
 #include "shell/posted_message.h"
@@ -94,6 +97,29 @@ TEST_F(DialogBarWidget, FlyInEndsWithTheButtonsInPlaceAndOneReadyMessage) {
     EXPECT_NE(bar_->startButton->images[Disabled], nullptr);
     EXPECT_EQ(bar_->startButton->frameStyle, 0);
     EXPECT_EQ(bar_->startButton->focusable, 0);
+}
+
+// The bar is never empty between the fly-in's last frame and the buttons:
+// the strip is still drawn when each button first draws itself, and goes
+// once all have.
+TEST_F(DialogBarWidget, LastFlyInFrameStaysUntilTheButtonsAreDrawn) {
+    MakeBar(400);
+    std::vector<bool> stripAtFirstPaint;
+    std::vector<wxWindow*> painted;
+    for (CMgBarButton* b : {bar_->startButton, bar_->resetButton, bar_->highScoreButton,
+                            bar_->helpButton, bar_->versionButton, bar_->quitButton})
+        b->Bind(wxEVT_PAINT, [&, b](wxPaintEvent& event) {
+            if (std::find(painted.begin(), painted.end(), b) == painted.end()) {
+                painted.push_back(b);
+                stripAtFirstPaint.push_back(bar_->ShowsFlyInStrip());
+            }
+            event.Skip();
+        });
+    bar_->StartFlyIn();
+    ASSERT_TRUE(barwidgets::PumpUntil([this] { return ready_ > 0; }, 5000));
+    ASSERT_TRUE(barwidgets::PumpUntil([&] { return painted.size() == 6; }, 5000));
+    EXPECT_EQ(stripAtFirstPaint, std::vector<bool>(6, true));
+    EXPECT_TRUE(barwidgets::PumpUntil([this] { return !bar_->ShowsFlyInStrip(); }));
 }
 
 TEST_F(DialogBarWidget, LogoStaysClearOfQuitOnANarrowBar) {
