@@ -1,7 +1,7 @@
 // The window of a program like throwdodge, read from its game descriptor: a
 // 500 x 375 field under the bar, the bar's logo at the right end of a
-// 500-pixel window, and the smaller high-score dialog without a ranking
-// upload.
+// 500-pixel window, the first place fitted as for the smaller windows, and
+// the smaller high-score dialog without a ranking upload.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,6 +98,9 @@ TEST_F(WideFrame, ClientAreaIsTheFieldUnderTheBarAndTheLogoSitsAtTheRightEnd) {
     EXPECT_EQ(logo->GetPosition(), wxPoint(500 - logo->GetSize().x - 2, 5));
     // The buttons keep their places from the left.
     EXPECT_EQ(frame_->dialogBar->quitButton->GetRect(), wxRect(191, 4, 34, 30));
+    // The first place is worked out for the others' 406 x 361, also here.
+    EXPECT_EQ(frame_->settings.windowLeft, (1280 - 406) / 2);
+    EXPECT_EQ(frame_->settings.windowTop, (1024 - 361) / 2);
 }
 
 class WideHighScoreDialog : public testing::Test {
