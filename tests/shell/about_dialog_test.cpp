@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/weakref.h>
 
@@ -28,6 +31,25 @@ void InstallAboutPicture() {
     static const std::vector<uint8_t> picture = scoredialogs::SolidBmp(328, 120, 0x3070C0);
     static const platform::EmbeddedResource table[] = {
         {"BITMAP", "149", picture.data(), picture.size()}};
+    platform::InstallResources(table);
+}
+
+// The picture and a 32 x 32 program icon 128, stored as a PNG.
+void InstallAboutPictureAndIcon() {
+    static const std::vector<uint8_t> picture = scoredialogs::SolidBmp(328, 120, 0x3070C0);
+    static std::vector<uint8_t> icon;
+    if (icon.empty()) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+        wxImage image(32, 32);
+        image.SetRGB(wxRect(0, 0, 32, 32), 200, 80, 40);
+        wxMemoryOutputStream out;
+        image.SaveFile(out, wxBITMAP_TYPE_PNG);
+        icon.resize(out.GetSize());
+        out.CopyTo(icon.data(), icon.size());
+    }
+    static const platform::EmbeddedResource table[] = {
+        {"BITMAP", "149", picture.data(), picture.size()},
+        {"ICON", "128", icon.data(), icon.size()}};
     platform::InstallResources(table);
 }
 
@@ -62,6 +84,15 @@ TEST_F(AboutDialogTest, ShowsTheTitleLineAndTheStatisticsOfTheSettings) {
     EXPECT_EQ(about.GetClientSize(), about.ConvertDialogToPixels(wxSize(199, 239)));
     EXPECT_EQ(about.FindWindow(kMgAboutPlayTimeId), about.playTimeText);
     EXPECT_EQ(about.FindWindow(kMgAboutLinkId), about.homeLink);
+    EXPECT_EQ(about.icon, nullptr);  // this program has no icon 128
+}
+
+TEST_F(AboutDialogTest, ShowsTheProgramsIconWhenItHasOne) {
+    InstallAboutPictureAndIcon();
+    CMgAboutDlg about(nullptr, Info(), MgSettings{});
+    ASSERT_NE(about.icon, nullptr);
+    EXPECT_EQ(about.icon->GetBitmap().GetSize(), wxSize(32, 32));
+    EXPECT_EQ(about.icon->GetPosition(), about.ConvertDialogToPixels(wxPoint(16, 100)));
 }
 
 TEST_F(AboutDialogTest, LinksTheMakersPageFromTheStringTable) {
