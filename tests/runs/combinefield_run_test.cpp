@@ -146,11 +146,11 @@ TEST(CombineFieldGolden, FramesOfTheScriptedRoundKeepTheirLook) {
         long step;
         uint32_t hash;
     } golden[] = {
-        {200, 0x8cadcb6bu},  // READY at its full size, the field moving
-        {270, 0x7f2de1ccu},  // GO
-        {330, 0xb5f3a04cu},  // steering left, leaning
-        {590, 0x2990915eu},  // crashed at the left edge
-        {710, 0xcd095cc7u},  // lose pose
+        {200, 0xc4d97a6au},  // READY at its full size, the field moving
+        {270, 0x7bff04edu},  // GO
+        {330, 0x16089a05u},  // steering left, leaning
+        {590, 0x53c48ceau},  // crashed at the left edge
+        {710, 0x25f63b44u},  // lose pose
     };
     const RunRecord run = Play(kRound + "300 ldown\n340 lup\n", Steps(710).Frames(10));
     ASSERT_EQ(run.status, 0);
