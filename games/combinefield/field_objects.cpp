@@ -122,7 +122,6 @@ void Move(FieldObject* o, const FieldObjectKind& row, float speed) {
 }  // namespace
 
 void OrchardObjectSpawn(int kind, float x, float height, float depth) {
-    if (kind < 0 || kind >= kOrchardKindCount) return;
     auto* o = static_cast<FieldObject*>(
         wzTaskCreate(kObjectTable, kOrchardTaskPriority, 1, sizeof(FieldObject)));
     if (kind >= kFirstObstacle && kind <= kLastReplaceable && wzChance(10000))
