@@ -198,12 +198,18 @@ TEST_F(OpeningDialogTest, ScreenshotShowsGreyOutlinesOverTheDesktopThenTheWindow
     wxWeakRef<CMgFrame> weak(frame);
     ASSERT_TRUE(frame->CreateWindow());
 
-    // The frame's quadrilateral frame 20 is on the screen while the
-    // observer runs: the user-interface thread puts nothing else there.
+    // While the observer runs, the frame it names is what the screen
+    // shows: the user-interface thread puts nothing else there.
     bool shot = false, frameHidden = false;
+    int shotIndex = -1;
     wxRect square, window;
+    MgOpeningGeometry geometry;
+    std::vector<uint32_t> copy;
     CMgOpeningDlg::SetFrameObserver([&](CMgOpeningDlg& dialog, int index) {
         if (shot || index < 20) return;
+        shotIndex = index;
+        geometry = dialog.Geometry();
+        copy = dialog.Snapshot();
         frameHidden = !frame->IsShown();
         const platform::Rect s = dialog.snapRect;
         square = wxRect(s.left, s.top, s.Width(), s.Height());
@@ -229,11 +235,29 @@ TEST_F(OpeningDialogTest, ScreenshotShowsGreyOutlinesOverTheDesktopThenTheWindow
     wxImage first, last;
     ASSERT_TRUE(first.LoadFile(during, wxBITMAP_TYPE_PNG));
     ASSERT_TRUE(last.LoadFile(after, wxBITMAP_TYPE_PNG));
-    // During: grey outlines over the copied desktop, nothing else.
+    // During: the copied desktop with exactly the outlines of the frames
+    // up to the one on the screen, grey where they cross the desktop.
+    MgXorCanvas expected(copy, geometry.side, geometry.side);
+    for (int i = 0; i <= shotIndex; ++i) expected.DrawFrame(geometry, MgOpeningSchedule()[i]);
+    int differing = 0, outlined = 0;
+    const wxRect visible = square.Intersect(wxRect(0, 0, first.GetWidth(), first.GetHeight()));
+    for (int y = visible.y; y <= visible.GetBottom(); ++y) {
+        for (int x = visible.x; x <= visible.GetRight(); ++x) {
+            const uint32_t want =
+                expected.Pixels()[static_cast<size_t>(y - square.y) * geometry.side + x - square.x];
+            differing += At(first, x, y) != want;
+            outlined += want == (kDesk ^ kMgOpeningPenColour);
+        }
+    }
+    EXPECT_EQ(differing, 0) << "frame " << shotIndex;
     const Counts mid = CountIn(first, square);
-    EXPECT_GT(mid.grey, 1000);
+    EXPECT_EQ(mid.grey, outlined);
+    // Only the two frames that erase the last figure of a phase show none.
+    const int last = kMgOpeningPolygonFrames + kMgOpeningRectFrames - 1;
+    if (shotIndex != kMgOpeningPolygonFrames - 1 && shotIndex != last) {
+        EXPECT_GT(mid.grey, 1000);
+    }
     EXPECT_GT(mid.desk, 10 * mid.grey);
-    EXPECT_LT(mid.other, mid.grey / 10);
     // After: the window where the outlines were, no outline left around it.
     const Counts shown = CountIn(last, window);
     EXPECT_GT(shown.other, window.width * window.height / 2);
