@@ -53,11 +53,11 @@ export TMPDIR="$out/tmp" PATH="$out/bin:$PATH" BROWSER="$out/bin/xdg-open" ALSOF
 # 2026-06-15 12:00:41 UTC: a summer day (no snow), not the credits' date.
 export PENMO_WALL_CLOCK=1781524841 TZ=UTC
 
-# The program's window named exactly $1, if there is one. Names are
+# The program's shown window named exactly $1, if there is one. Names are
 # compared here: xdotool's name search misses the UTF-8 titles.
 find_window() {
   local id
-  for id in $(xdotool search --pid "$pid" 2>/dev/null || true); do
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
     if [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$1" ]; then
       echo "$id"
       return 0
@@ -85,11 +85,35 @@ use_dialog() {
   DX=$X DY=$Y DW=$WIDTH DH=$HEIGHT DUW=$2 DUH=$3
 }
 
+# The main window: the opening transition before it has the same name, but
+# not the frame's 400 x 336 client size.
+find_frame() {
+  local id
+  id="$(find_window "$title")" || return 1
+  geometry "$id"
+  [ "$WIDTH" = 400 ] && [ "$HEIGHT" = 336 ] && echo "$id"
+}
+
 "$program" > "$out/program.log" 2>&1 &
 pid=$!
-frame="$(wait_window "$title" 20)" || fail "the main window did not appear"
+frame=""
+for _ in $(seq 1 200); do
+  frame="$(find_frame || true)"
+  [ -n "$frame" ] && break
+  sleep 0.1
+done
+[ -n "$frame" ] || fail "the main window did not appear"
 geometry "$frame"
 FX=$X FY=$Y
+# The program's own icon 128 (32 x 32) is the window's icon.
+if command -v xprop >/dev/null; then
+  case "$(xprop -id "$frame" _NET_WM_ICON | head -c 200)" in
+    *"Icon (32 x 32)"*) ;;
+    *) fail "the window shows no icon of its own" ;;
+  esac
+else
+  echo "xprop is missing: the window's icon is not checked"
+fi
 # The bar's start and quit buttons, and the middle of the view.
 start_x=$((FX + 22)) start_y=$((FY + 18))
 quit_x=$((FX + 207)) quit_y=$((FY + 18))
