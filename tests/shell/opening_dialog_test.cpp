@@ -253,8 +253,8 @@ TEST_F(OpeningDialogTest, ScreenshotShowsGreyOutlinesOverTheDesktopThenTheWindow
     const Counts mid = CountIn(first, square);
     EXPECT_EQ(mid.grey, outlined);
     // Only the two frames that erase the last figure of a phase show none.
-    const int last = kMgOpeningPolygonFrames + kMgOpeningRectFrames - 1;
-    if (shotIndex != kMgOpeningPolygonFrames - 1 && shotIndex != last) {
+    const int lastFrame = kMgOpeningPolygonFrames + kMgOpeningRectFrames - 1;
+    if (shotIndex != kMgOpeningPolygonFrames - 1 && shotIndex != lastFrame) {
         EXPECT_GT(mid.grey, 1000);
     }
     EXPECT_GT(mid.desk, 10 * mid.grey);
