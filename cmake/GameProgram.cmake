@@ -35,7 +35,7 @@ function(penmo_add_game)
   # points must be in the program whatever the link order.
   add_library(penmo_game_${name} OBJECT ${sources})
   target_link_libraries(penmo_game_${name} PUBLIC penmo_runtime)
-  if(NOT PENMO_WITH_ASSETS)
+  if(NOT PENMO_WITH_ASSETS OR (PENMO_PROGRAMS AND NOT name IN_LIST PENMO_PROGRAMS))
     return()
   endif()
 

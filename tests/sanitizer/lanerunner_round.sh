@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# A short round of the sanitized lanerunner program on its own virtual
+# display: started, a round started by a click on the bar's start button,
+# played a few seconds, quit with Escape. Passes when the program ends with
+# status 0 and no sanitizer wrote a report (leaks of the system's font and
+# bus libraries are suppressed by SUPPRESSIONS, nothing of ours).
+#
+#   lanerunner_round.sh LANERUNNER SUPPRESSIONS OUT_DIR
+# OUT_DIR keeps the screenshots, the program's output and any reports.
+set -euo pipefail
+
+if [ -z "${PENMO_E2E_OWN_DISPLAY:-}" ]; then
+  PENMO_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+program="$1"
+suppressions="$2"
+out="$3"
+rm -rf "$out"
+mkdir -p "$out"/home "$out"/config "$out"/runtime "$out"/tmp
+chmod 700 "$out"/runtime "$out"/tmp
+
+title="ペンモのキャッチ"
+pid=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$out/failure.png" 2>/dev/null || true
+  for report in "$out"/sanitizer.*; do
+    [ -f "$report" ] && cat "$report" >&2
+  done
+  exit 1
+}
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+export HOME="$out/home" XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/runtime"
+export TMPDIR="$out/tmp" ALSOFT_DRIVERS=null
+# No accessibility bridge: its bus connection is never torn down.
+export NO_AT_BRIDGE=1
+export PENMO_WALL_CLOCK=1781524841 TZ=UTC
+# Reports go to files of their own, so that none is lost among the
+# toolkit's messages; any report fails the round.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:log_path=$out/sanitizer"
+export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$out/sanitizer"
+
+# The program's shown window named exactly $1 (xdotool's name search misses
+# the UTF-8 titles).
+find_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+wait_window() {
+  for _ in $(seq 1 $(($2 * 10))); do
+    find_window "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+region_hash() { import -window root -crop "$1x$2+$3+$4" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+
+"$program" > "$out/program.log" 2>&1 &
+pid=$!
+frame="$(wait_window "$title" 60)" || fail "the main window did not appear"
+# The frame may still move to its place after it first shows: wait until
+# it has stood still for a second.
+geometry "$frame"
+last="$X,$Y,$WIDTH,$HEIGHT"
+still=0
+for _ in $(seq 1 60); do
+  sleep 0.25
+  geometry "$frame"
+  if [ "$X,$Y,$WIDTH,$HEIGHT" = "$last" ]; then
+    still=$((still + 1))
+    [ "$still" -ge 4 ] && break
+  else
+    still=0
+    last="$X,$Y,$WIDTH,$HEIGHT"
+  fi
+done
+FX=$X FY=$Y
+echo "frame at $X,$Y size ${WIDTH}x$HEIGHT"
+start_x=$((FX + 22)) start_y=$((FY + 18))
+view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
+button() { region_hash 20 20 $((start_x - 10)) $((start_y - 10)); }
+xdotool mousemove "$view_x" "$view_y"
+# The start button looks disabled until the intro ends and during a round.
+disabled="$(button)"
+for _ in $(seq 1 60); do
+  [ "$(button)" != "$disabled" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended during its intro"
+  sleep 0.5
+done
+import -window root "$out/title.png"
+
+# A click the intro swallowed is tried again.
+started=""
+for _ in 1 2 3; do
+  enabled="$(button)"
+  # The button takes the press only once it has seen the pointer come in.
+  xdotool mousemove "$start_x" "$start_y"
+  sleep 0.5
+  xdotool click 1
+  sleep 0.3
+  xdotool mousemove "$view_x" "$view_y"
+  for _ in $(seq 1 20); do
+    if [ "$(button)" != "$enabled" ]; then started=1; break; fi
+    sleep 0.25
+  done
+  [ -n "$started" ] && break
+done
+[ -n "$started" ] || fail "the round did not start"
+# A few seconds of play with the wheel's throws.
+for _ in $(seq 1 10); do
+  xdotool click 5
+  sleep 0.3
+done
+kill -0 "$pid" 2>/dev/null || fail "the program ended during play"
+import -window root "$out/round.png"
+
+xdotool windowfocus "$frame" 2>/dev/null || true
+xdotool key --window "$frame" Escape
+for _ in $(seq 1 300); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not quit on Escape"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+if compgen -G "$out/sanitizer.*" > /dev/null; then fail "a sanitizer reported"; fi
+if grep -q -e "runtime error:" -e "Sanitizer" "$out/program.log"; then fail "a sanitizer reported"; fi
+echo "PASS: a sanitized round started by a click and quit with Escape, status 0, no report"
