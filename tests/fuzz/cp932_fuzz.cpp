@@ -18,11 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every character of the lossy text came from code page 932 or is "?".
     fuzz::Require(MgUtf8ToCp932(lossy).has_value());
 
-    // Text that converts to code page 932 comes back unchanged.
-    if (const auto cp932 = MgUtf8ToCp932(in)) {
-        const auto back = MgCp932ToUtf8(*cp932);
-        fuzz::Require(back && *back == in);
-    }
+    // Text that converts to code page 932 reads back (not always to the
+    // same characters: a few, like U+00A2, map to their full-width forms).
+    if (const auto cp932 = MgUtf8ToCp932(in)) fuzz::Require(MgCp932ToUtf8(*cp932).has_value());
 
     for (size_t maxBytes = 0; maxBytes <= 24 && maxBytes <= in.size() + 1; ++maxBytes) {
         const std::string_view prefix = MgCp932Prefix(in, maxBytes);
