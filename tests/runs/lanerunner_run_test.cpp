@@ -371,12 +371,12 @@ TEST(LaneRunnerGolden, FramesOfTheScriptedRoundKeepTheirLook) {
         long step;
         uint32_t hash;
     } golden[] = {
-        {270, 0x9d6de753u},   // GO over the opening scenery
-        {390, 0xd453d79au},   // easing into the right lane
-        {480, 0xda2ad046u},   // hovering at the top, sparks of the first balloon
-        {920, 0x317b0125u},   // after the first hit, combo 1
-        {1150, 0xd742e55eu},  // crash pose
-        {1270, 0x00a30115u},  // lose pose
+        {270, 0x55d49ebfu},   // GO over the opening scenery
+        {390, 0x216805f7u},   // easing into the right lane
+        {480, 0x3397b734u},   // hovering at the top, sparks of the first balloon
+        {920, 0x8d2339cbu},   // after the first hit, combo 1
+        {1150, 0xa31e70b1u},  // crash pose
+        {1270, 0x4e0ceab9u},  // lose pose
     };
     const RunRecord run = Play(RoundScript(2), Steps(1270).Frames(10));
     ASSERT_EQ(run.status, 0);

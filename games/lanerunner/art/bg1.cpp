@@ -1,6 +1,7 @@
 // "bg1.bmp": the lowest sky layer, 400 x 300, which fills the field while
-// the rider is on the ground: the snowfield with the three-lane road drawn
-// as the game's camera sees it, distant hills and the sky above them.
+// the rider is on the ground: the snowfield, distant hills and the sky
+// above them. The layer stays still while the rider and the camera change
+// lanes, so it draws no road: the items, pads and props show the lanes.
 #include <cmath>
 #include <vector>
 
@@ -20,14 +21,6 @@ Vec2 Project(float x, float depth) {
     const float Y = dz * cB - u * sB;
     const float Z = u * cB + dz * sB;
     return {200 + 300 * x / Z, 150 - 300 * Y / Z};
-}
-
-// A strip of the road between two lateral positions, from near to far.
-Shape RoadStrip(float x0, float x1) {
-    std::vector<Vec2> pts;
-    for (float d : {-2.0f, 4000.0f}) pts.push_back(Project(x0, d));
-    for (float d : {4000.0f, -2.0f}) pts.push_back(Project(x1, d));
-    return Polygon(pts);
 }
 
 Canvas DrawGround() {
@@ -50,16 +43,6 @@ Canvas DrawGround() {
     Fill(c, Intersect(hills, RoundedRect(-20, 0, 420, horizon - 12, 0)), series::kSnowWhite);
     Draw(c, Intersect(Ellipse({260, horizon + 3}, 40, 7), RoundedRect(0, 0, 400, horizon + 1, 0)),
          {MakeRamp({54, 150, 92}), Shading::Flat, 0, 1});
-
-    // The road of packed ice with its edges and two lane lines.
-    const Ramp ice = MakeRamp({168, 208, 240});
-    FillBands(c, RoadStrip(-15, 15), {0, horizon}, {0, 300},
-              {{150, 190, 230}, {160, 200, 236}, {170, 208, 240}, {180, 216, 244}});
-    for (float side : {-1.0f, 1.0f}) {
-        Fill(c, RoadStrip(side * 15, side * 16.2f), series::kPink);
-        Fill(c, RoadStrip(side * 16.2f, side * 16.8f), ice.outline);
-        Fill(c, RoadStrip(side * 5 - 0.3f, side * 5 + 0.3f), series::kSnowWhite);
-    }
     return c;
 }
 

@@ -55,10 +55,12 @@ void Flipper(Canvas& s, int side, Pose p) {
     if (p == Ground) {
         f = Transform(Ellipse({206 + sx * 50, 246}, 11, 24), {206 + sx * 46, 228}, 1, sx * -28);
     } else {
-        // Flapping up and out in the air, the outer side higher.
+        // Flapping up and out in the air, the outer side higher; the outer
+        // one kept far enough in that its tip stays inside the 184-pixel
+        // cell.
         const bool outer = (p == AirLeft) == (side < 0);
-        f = Transform(Ellipse({206 + sx * 56, outer ? 198.0f : 208.0f}, 10, 24), {206 + sx * 44, 228}, 1,
-                      sx * (outer ? 50.0f : 38.0f));
+        f = Transform(Ellipse({206 + sx * (outer ? 34.0f : 56.0f), outer ? 198.0f : 208.0f}, 10, 24),
+                      {206 + sx * 44, 228}, 1, sx * (outer ? 40.0f : 38.0f));
     }
     Draw(s, Lean(f, p), {body, Shading::Pillow, 5, 2});
 }
