@@ -324,4 +324,33 @@ TEST(ThrowDodgeReset, ResetWhileHoldingHandsNoScoreOver) {
     EXPECT_EQ(run.From(kHit + 2), (std::vector<std::string>{"714 sound puu.wav once", "800 state 0"}));
 }
 
+// ---- golden frames ----
+
+TEST(ThrowDodgeGolden, FramesOfTheScriptedRoundKeepTheirLook) {
+    // After a deliberate change to the art or the drawing, run this test and
+    // take the new values from its failure messages, having looked at the
+    // frames (headless-run with the round's script and --frames).
+    const struct {
+        long step;
+        uint32_t hash;
+    } golden[] = {
+        {10, 0x20aef949u},   // the partner's logo
+        {130, 0x9b0c4782u},  // the maker's logo
+        {255, 0xdd9e3e9bu},  // the title while Idle
+        {300, 0xac9196bbu},  // READY
+        {380, 0x25733159u},  // GO, the thrower on its way
+        {560, 0x11925ff3u},  // objects in the air
+        {760, 0xe318867au},  // the lose pose
+    };
+    const RunRecord run = Play(kRound, Steps(760).Frames(5));
+    ASSERT_EQ(run.status, 0);
+    for (const auto& g : golden) {
+        const testsupport::PngImage frame = run.Frame(g.step);
+        ASSERT_EQ(frame.width, 500) << g.step;
+        ASSERT_EQ(frame.height, 375) << g.step;
+        EXPECT_EQ(PixelHash(frame), g.hash) << "frame " << g.step << ": 0x" << std::hex
+                                             << PixelHash(frame) << "u";
+    }
+}
+
 }  // namespace
