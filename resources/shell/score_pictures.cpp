@@ -104,7 +104,9 @@ Canvas DrawCanvas() {
     DrawPenmo(c, {318, 24}, 11);
 
     // Rank badges 1 to 10, left of the names.
-    const TextStyle digits{9, 0.3f, 1};
+    // Digits nearly as tall as the badge and thin enough that their
+    // counters stay open: at 9 pixels 5 read as 6 and 8 as 0.
+    const TextStyle digits{12, 0.2f, 1};
     for (int i = 0; i < 10; ++i) {
         const float top = kFirstRow + kRowStep * i + 0.5f;
         const Rgb colour = i == 0 ? kGold : i == 1 ? kSilver : i == 2 ? kBronze : series::kDeepSky;
@@ -112,7 +114,7 @@ Canvas DrawCanvas() {
              {MakeRamp(colour), Shading::Pillow, 2.5f, 1});
         const std::string rank = std::to_string(i + 1);
         const float w = TextWidth(rank, digits);
-        Draw(c, TextShape(rank, {24 - w / 2, top + 3}, digits),
+        Draw(c, TextShape(rank, {24 - w / 2, top + 1.5f}, digits),
              {MakeRamp(series::kSnowWhite), Shading::Flat, 0, 1});
     }
     return c;
