@@ -9,6 +9,7 @@
 #include <wx/mstream.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "platform/clock.h"
 #include "platform/resources.h"
@@ -39,9 +40,16 @@ CMgFrame::ErrorBox& MissingHelpBox() {
     return box;
 }
 
-// ForceQuit's way to the main window.
+// ForceQuit's way to the main window: after the runtime's call that failed
+// has returned, since destroying the window releases the runtime that the
+// failing step is still using.
 void DestroyMainWindow() {
-    if (IMgHost* host = wzGetHost()) static_cast<CMgFrame*>(host)->Destroy();
+    IMgHost* host = wzGetHost();
+    if (!host) return;
+    wxWeakRef<CMgFrame> frame(static_cast<CMgFrame*>(host));
+    frame->CallAfter([frame] {
+        if (frame) frame->Destroy();
+    });
 }
 
 wxAcceleratorTable MakeAcceleratorTable() {

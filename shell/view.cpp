@@ -221,6 +221,7 @@ int CMgView::TargetImpl::ShowCursor(bool show) {
 platform::WindowHandle CMgView::TargetImpl::MessageBoxOwner() { return Handle(); }
 
 int CMgView::TargetImpl::MessageBox(std::string_view text, std::string_view caption, uint32_t style) {
+    if (closing_) return platform::IDOK;
     long flags = wxOK | wxCENTRE;
     // The icon is the style's second hex digit.
     if ((style & 0xF0) == platform::MB_ICONEXCLAMATION)
@@ -233,6 +234,7 @@ int CMgView::TargetImpl::MessageBox(std::string_view text, std::string_view capt
 }
 
 void CMgView::TargetImpl::PostClose() {
+    closing_ = true;
     // Queued on the view itself: dropped if the view goes first.
     view_.CallAfter([view = &view_] { view->wxWindow::Destroy(); });
 }

@@ -53,6 +53,10 @@ private:
 
     private:
         CMgView& view_;
+        // Set once a close was posted: the program is ending, and a later
+        // fatal error's box would run a modal loop inside the failing step
+        // in which the window, and with it the runtime, could go.
+        bool closing_ = false;
     };
 
     void ResizeImage(wxSize size);

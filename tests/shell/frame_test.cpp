@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <wx/accel.h>
+#include <wx/modalhook.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
@@ -34,6 +35,8 @@ struct StubLog {
     std::vector<int32_t> stateAtMessage;
     std::vector<intptr_t> lParams;
     int32_t initResult = 0;
+    bool quitInTick = false;
+    int exitsAfterQuit = -1;
 };
 StubLog g_log;
 
@@ -56,6 +59,12 @@ public:
     void Exit() override { ++g_log.exit; }
     int32_t Tick(int32_t) override {
         ++g_log.ticks;
+        if (g_log.quitInTick && g_log.ticks == 1) {
+            // What a fatal error does inside a step: the runtime asks the
+            // host to end the program, then the step goes on.
+            wzGetHost()->ForceQuit();
+            g_log.exitsAfterQuit = g_log.exit;
+        }
         return 1;
     }
     int32_t OnMessage(const platform::WindowMessage* msg) override {
@@ -318,6 +327,51 @@ TEST_F(FrameTest, FailedInitClosesTheWindowWithoutExitButSavesTheSettings) {
     MgSettings saved;
     saved.LoadSettings("QTS100");
     EXPECT_EQ(saved.windowLeft, (1280 - kMgPlacementWidth) / 2);
+}
+
+// A fatal error inside a step: the window, and with it the runtime, goes
+// only after the step has returned, and the program still ends cleanly.
+TEST_F(FrameTest, ForcedQuitInsideATickEndsTheGameAfterTheTick) {
+    g_log.quitInTick = true;
+    ASSERT_TRUE(frame_->CreateWindow());
+    ASSERT_EQ(frame_->ShowMainWindow(), 1);
+    ASSERT_TRUE(ReadyAfterFlyIn());
+    frame_->game->Tick(1);
+    EXPECT_EQ(g_log.exitsAfterQuit, 0) << "the game was released inside its own tick";
+    EXPECT_FALSE(frame_->WindowGone());
+    ASSERT_TRUE(GoneAfterIdle());
+    EXPECT_EQ(g_log.exit, 1);
+}
+
+// Counts the modal dialogs about to be shown and shows none of them.
+class CountingModalHook final : public wxModalDialogHook {
+public:
+    CountingModalHook() { Register(); }
+    int shown = 0;
+
+protected:
+    int Enter(wxDialog*) override {
+        ++shown;
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// Once a fatal error has posted the view's close, later fatal errors of the
+// same start show no box: the box's modal loop would let the window, and the
+// runtime with it, go inside the step that is still using them.
+TEST_F(FrameTest, NoErrorBoxOnceTheViewIsClosing) {
+    ASSERT_TRUE(frame_->CreateWindow());
+    ASSERT_EQ(frame_->ShowMainWindow(), 1);
+    CountingModalHook hook;
+    platform::ViewTarget& target = frame_->view->Target();
+    const uint32_t style = platform::MB_ICONEXCLAMATION | platform::MB_SYSTEMMODAL;
+    EXPECT_EQ(target.MessageBox("wzLoadObject : can't read bitmap file", "Error", style), platform::IDOK);
+    EXPECT_EQ(hook.shown, 1);
+    target.PostClose();
+    EXPECT_EQ(target.MessageBox("wzSoundLoadObject : not found wave resource", "Error", style),
+              platform::IDOK);
+    EXPECT_EQ(hook.shown, 1);
 }
 
 TEST_F(FrameTest, ClosingDuringTheFlyInNeverStartsTheGame) {
