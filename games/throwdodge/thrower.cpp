@@ -16,7 +16,7 @@ constexpr float kMaxThrowFactor = 6;
 
 const WzStateFunc kThrowerTable[] = {ThrowerWalk, ThrowerThrow, wzTaskDeleteCurrent};
 
-// The path falls 17 pixels from its left end to its right end.
+// The path climbs 17 pixels from its left end (y 67) to its right end (y 50).
 void PlaceOnPath(ThrowerState* t) {
     wzSpritePlace(t->sprite, DodgeTrunc(t->x + 100.0f),
                DodgeTrunc((kPathEnd - t->x) * 0.07589285714285714 + 50));
