@@ -1,5 +1,6 @@
 #include "shell/name_entry_dialog.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <wx/bitmap.h>
@@ -72,6 +73,13 @@ void CMgNameEntryDlg::BuildDialog() {
                                    wxST_NO_AUTORESIZE);
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8("プレーヤー："), at(31, 28), size(36, 8));
     nameEdit = new wxTextCtrl(this, kMgNameEditId, wxString(), at(70, 26), size(59, 12));
+    // The toolkit's field keeps far more of its width for padding than a
+    // Windows edit (a 2-pixel edge each side), which cut off the first
+    // letter of an eight-character full-width name: widen it so that its
+    // text area is the template's.
+    const int templateWidth = size(59, 12).x;
+    const int width = std::max(templateWidth, nameEdit->GetSizeFromTextSize(templateWidth - 4).x);
+    nameEdit->SetSize(wxSize(width, nameEdit->GetSize().y));
     cancelRoleButton = new wxButton(this, kMgNameCancelRole, "OK", at(72, 52), size(50, 14));
     okRoleButton = new wxButton(this, kMgNameOkRole, wxString::FromUTF8("ハイスコア"), at(125, 52),
                                 size(50, 14));

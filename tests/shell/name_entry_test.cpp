@@ -162,6 +162,24 @@ TEST_F(NameEntryDialog, PresetNameIsSelectedAndTheMessageIsBold) {
     EXPECT_EQ(StoredName(1), "あいうえおかきく");
 }
 
+// The longest name, eight full-width characters, fits the field's text
+// area whole: the toolkit's padding does not cut off its first letter.
+TEST_F(NameEntryDialog, EightFullWidthCharactersFitTheField) {
+    const std::string last = Cp932("ペンモペンモペンモ").substr(0, 16);
+    std::memcpy(settings_.lastPlayerName, last.data(), last.size());
+    CMgNameEntryDlg entry(owner_, settings_, info_, "900", 900);
+    ModalScript script;
+    script.Then<CMgNameEntryDlg>([](CMgNameEntryDlg& d) {
+        wxTextCtrl* field = d.nameEdit;
+        EXPECT_EQ(field->GetValue().utf8_string(), "ペンモペンモペン");
+        const int text = field->GetTextExtent(field->GetValue()).x;
+        EXPECT_LE(field->GetSizeFromTextSize(text).x, field->GetSize().x)
+            << "text " << text << " in a field of " << field->GetSize().x;
+        Click(d.cancelRoleButton);
+    });
+    EXPECT_EQ(entry.RunNameEntry(), kMgNameCancelRole);
+}
+
 TEST_F(NameEntryDialog, EnterInTheFieldIsTheDefaultOkButton) {
     CMgNameEntryDlg entry(owner_, settings_, info_, "50", 50);
     ASSERT_EQ(entry.entryIndex, 3);
