@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <wx/frame.h>
@@ -104,21 +105,26 @@ TEST_F(DialogBarWidget, FlyInEndsWithTheButtonsInPlaceAndOneReadyMessage) {
 // once all have.
 TEST_F(DialogBarWidget, LastFlyInFrameStaysUntilTheButtonsAreDrawn) {
     MakeBar(400);
-    std::vector<bool> stripAtFirstPaint;
-    std::vector<wxWindow*> painted;
+    // Shared with the handlers, which the buttons keep until the tear-down.
+    struct Seen {
+        std::vector<wxWindow*> painted;
+        std::vector<bool> stripAtFirstPaint;
+    };
+    const auto seen = std::make_shared<Seen>();
+    CMgDialogBar* bar = bar_;
     for (CMgBarButton* b : {bar_->startButton, bar_->resetButton, bar_->highScoreButton,
                             bar_->helpButton, bar_->versionButton, bar_->quitButton})
-        b->Bind(wxEVT_PAINT, [&, b](wxPaintEvent& event) {
-            if (std::find(painted.begin(), painted.end(), b) == painted.end()) {
-                painted.push_back(b);
-                stripAtFirstPaint.push_back(bar_->ShowsFlyInStrip());
+        b->Bind(wxEVT_PAINT, [seen, bar, b](wxPaintEvent& event) {
+            if (std::find(seen->painted.begin(), seen->painted.end(), b) == seen->painted.end()) {
+                seen->painted.push_back(b);
+                seen->stripAtFirstPaint.push_back(bar->ShowsFlyInStrip());
             }
             event.Skip();
         });
     bar_->StartFlyIn();
     ASSERT_TRUE(barwidgets::PumpUntil([this] { return ready_ > 0; }, 5000));
-    ASSERT_TRUE(barwidgets::PumpUntil([&] { return painted.size() == 6; }, 5000));
-    EXPECT_EQ(stripAtFirstPaint, std::vector<bool>(6, true));
+    ASSERT_TRUE(barwidgets::PumpUntil([&] { return seen->painted.size() == 6; }, 5000));
+    EXPECT_EQ(seen->stripAtFirstPaint, std::vector<bool>(6, true));
     EXPECT_TRUE(barwidgets::PumpUntil([this] { return !bar_->ShowsFlyInStrip(); }));
 }
 
