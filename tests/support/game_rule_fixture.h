@@ -24,9 +24,11 @@ namespace testsupport {
 
 struct SoundEvent {
     std::string name;
-    bool play;  // false: stopped
+    bool play;         // a play, looping or once
     bool loop;
-    int step;  // the fixture's step count when it happened
+    int step;          // the fixture's step count when it happened
+    std::string what;  // "once", "loop", "stop" or "freq"
+    uint32_t hz = 0;   // for "freq"
 };
 
 class ScoreHost : public StateHost {
@@ -46,22 +48,22 @@ public:
     NamedRecordingBuffer(std::string name, std::vector<SoundEvent>* log, const int* step)
         : name_(std::move(name)), log_(log), step_(step) {}
     void Play(bool looping) override {
-        if (!log_->empty() && !log_->back().play && log_->back().name == name_) log_->pop_back();
-        log_->push_back({name_, true, looping, *step_});
+        if (!log_->empty() && log_->back().what == "stop" && log_->back().name == name_) log_->pop_back();
+        log_->push_back({name_, true, looping, *step_, looping ? "loop" : "once"});
     }
     void Stop() override { stopped_ = true; }
     void SetCurrentPosition(std::uint32_t) override {
-        if (stopped_) log_->push_back({name_, false, false, *step_});
+        if (stopped_) log_->push_back({name_, false, false, *step_, "stop"});
         stopped_ = false;
     }
     std::uint32_t CurrentPosition() override { return 0; }
     bool IsPlaying() override { return false; }
-    std::uint32_t Frequency() override { return frequency; }
+    std::uint32_t Frequency() override { return 22050; }
+    // Rate changes are logged as "freq" events.
     bool SetFrequency(std::uint32_t hz) override {
-        frequency = hz;
+        log_->push_back({name_, false, false, *step_, "freq", hz});
         return true;
     }
-    std::uint32_t frequency = 22050;
 
 private:
     std::string name_;
@@ -89,6 +91,7 @@ protected:
         wzSpriteFree();
         for (int i = 0; i <= soundCount_; ++i) wzSoundTable[i] = WzSoundEntry{};
         wzSoundEnabled = 0;
+        wzKeepAliveSound = 0;
         platform::SetLocalTimeOverride(std::nullopt);
         platform::SetKeysHeldForTest("");
     }
@@ -162,12 +165,15 @@ protected:
             if (e.play && e.name == name) out.push_back(e);
         return out;
     }
-    int PlayCount(const std::string& name) const { return static_cast<int>(Plays(name).size()); }
-    int StopCount(const std::string& name) const {
-        int n = 0;
-        for (const SoundEvent& e : sounds_) n += (!e.play && e.name == name) ? 1 : 0;
-        return n;
+    // The events of that sound of one kind ("once", "loop", "stop", "freq").
+    std::vector<SoundEvent> Events(const std::string& name, const std::string& what) const {
+        std::vector<SoundEvent> out;
+        for (const SoundEvent& e : sounds_)
+            if (e.name == name && e.what == what) out.push_back(e);
+        return out;
     }
+    int PlayCount(const std::string& name) const { return static_cast<int>(Plays(name).size()); }
+    int StopCount(const std::string& name) const { return static_cast<int>(Events(name, "stop").size()); }
     void ClearSounds() { sounds_.clear(); }
 
     ScoreHost host_;
