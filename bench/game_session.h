@@ -72,7 +72,7 @@ struct GameSession {
 inline int CountTasks(WzStateFunc first) {
     int n = 0;
     for (WzTask* t = wzTaskHead.next; t != &wzTaskTail; t = t->next)
-        if (t->table[0] == first) ++n;
+        if (t->table[0] == first && t->table[t->state] != wzTaskDeleteCurrent) ++n;
     return n;
 }
 inline int CountSprites() {

@@ -7,77 +7,25 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 
+#include "bench/game_session.h"
 #include "games/graincatch/grain_game.h"
 #include "games/graincatch/grain_tasks.h"
-#include "platform/calendar.h"
-#include "platform/clock.h"
-#include "platform/headless_view.h"
-#include "platform/sound_device.h"
-#include "runtime/display.h"
-#include "runtime/game_descriptor.h"
-#include "runtime/game_interfaces.h"
-#include "runtime/game_module.h"
-#include "runtime/sprite_list.h"
-#include "runtime/task_list.h"
-#include "tools/headless/headless_host.h"
 
 namespace {
 
 constexpr long kIntroSteps = 170;
 constexpr long kReadySteps = 91;
 
-// The game started once, as the headless runner starts it, with a round
-// past its GO banner.
-struct Session {
-    platform::ManualClock clock{1000};
-    std::unique_ptr<platform::HeadlessView> view;
-    std::unique_ptr<CMgGameBase> game;
-    std::unique_ptr<headless::HeadlessHost> host;
-
-    Session() {
-        platform::SetUnixTimeOverride(1000);
-        platform::SetSoundDeviceOpener([] { return std::unique_ptr<platform::SoundDevice>(); });
-        platform::SetManualClock(&clock);
-        const MgGameInfo& info = wzGame().info;
-        view = std::make_unique<platform::HeadlessView>(info.width, info.height);
-        view->SetPointerPosition({200, 150});
-        wzSetViewTarget(view.get());
-        game.reset(wzCreateGame());
-        host = std::make_unique<headless::HeadlessHost>(*view, *game);
-        ok = game->Init() == 0;
-        Steps(kIntroSteps);
+// The game with a round past its GO banner.
+struct Session : bench::GameSession {
+    Session() : GameSession(2024, 6, 10, {200, 150}, kIntroSteps) {
         host->StartCommand();
         Steps(kReadySteps + 40);
     }
-    ~Session() {
-        host.reset();
-        game->Exit();
-        wzSetViewTarget(nullptr);
-        platform::SetManualClock(nullptr);
-        platform::SetSoundDeviceOpener({});
-        platform::SetUnixTimeOverride(std::nullopt);
-    }
-
-    void Step() {
-        game->Tick(1);
-        view->ClearFrames();
-        clock.Advance(20);
-    }
-    void Steps(long n) {
-        for (long i = 0; i < n; ++i) Step();
-    }
-
-    bool ok = false;
 };
 
-int CountTasks(WzStateFunc first) {
-    int n = 0;
-    for (WzTask* t = wzTaskHead.next; t != &wzTaskTail; t = t->next)
-        if (t->table[0] == first && t->table[t->state] != wzTaskDeleteCurrent) ++n;
-    return n;
-}
+using bench::CountTasks;
 
 // The bowl under the lowest falling item, a pour without rests, a passer-by
 // on the upper catwalk, the given speed.
