@@ -5,22 +5,10 @@
 // and bouncing. A second case adds the flash, the title over the field.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
+#include "bench/game_session.h"
 #include "games/throwdodge/dodge_game.h"
 #include "games/throwdodge/dodge_tasks.h"
-#include "platform/calendar.h"
-#include "platform/clock.h"
-#include "platform/headless_view.h"
-#include "platform/sound_device.h"
-#include "runtime/display.h"
-#include "runtime/game_descriptor.h"
-#include "runtime/game_interfaces.h"
-#include "runtime/game_module.h"
 #include "runtime/random.h"
-#include "runtime/sprite_list.h"
-#include "runtime/task_list.h"
-#include "tools/headless/headless_host.h"
 
 namespace {
 
@@ -28,54 +16,13 @@ constexpr long kIntroSteps = 250;
 constexpr long kReadySteps = 92;
 constexpr int kInTheAir = 24;
 
-// The game started once, as the headless runner starts it, and brought
-// into a round.
-struct Session {
-    platform::ManualClock clock{1000};
-    std::unique_ptr<platform::HeadlessView> view;
-    std::unique_ptr<CMgGameBase> game;
-    std::unique_ptr<headless::HeadlessHost> host;
-
-    Session() {
-        platform::LocalDateTime date;
-        date.year = 2024;
-        date.month = 6;
-        date.day = 10;
-        date.hour = 12;
-        platform::SetLocalTimeOverride(date);
-        platform::SetSoundDeviceOpener([] { return std::unique_ptr<platform::SoundDevice>(); });
-        platform::SetManualClock(&clock);
-        const MgGameInfo& info = wzGame().info;
-        view = std::make_unique<platform::HeadlessView>(info.width, info.height);
-        view->SetPointerPosition({250, 180});
-        wzSetViewTarget(view.get());
-        game.reset(wzCreateGame());
-        host = std::make_unique<headless::HeadlessHost>(*view, *game);
-        ok = game->Init() == 0;
-        Steps(kIntroSteps);
+// The game with a round just past READY.
+struct Session : bench::GameSession {
+    Session() : GameSession(2024, 6, 10, {250, 180}, kIntroSteps) {
         host->StartCommand();
         Steps(kReadySteps);
         ok = ok && dodgeGame.started;
     }
-    ~Session() {
-        host.reset();
-        game->Exit();
-        wzSetViewTarget(nullptr);
-        platform::SetManualClock(nullptr);
-        platform::SetSoundDeviceOpener({});
-        platform::SetLocalTimeOverride(std::nullopt);
-    }
-
-    void Step() {
-        game->Tick(1);
-        view->ClearFrames();
-        clock.Advance(20);
-    }
-    void Steps(long n) {
-        for (long i = 0; i < n; ++i) Step();
-    }
-
-    bool ok = false;
 };
 
 int CountInTheAir() {
@@ -118,9 +65,7 @@ void RunHeavy(benchmark::State& state, bool flash) {
         session.Step();
     }
     state.counters["in_the_air"] = CountInTheAir();
-    int sprites = 0;
-    for (const WzSprite* sp = wzSpriteHead->next; sp; sp = sp->next) ++sprites;
-    state.counters["sprites"] = sprites;
+    state.counters["sprites"] = bench::CountSprites();
 }
 
 void BM_ThrowDodgePlayStepOil(benchmark::State& state) { RunHeavy(state, false); }

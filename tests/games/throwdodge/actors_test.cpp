@@ -207,7 +207,7 @@ TEST_F(DodgeActors, EachKindCaughtHasItsEffect) {
         SetUp();
         Play();
         WzTask* t = Falling(c.kind, 0);
-        sounds_.clear();
+        ClearSounds();
         Step();
         // The robot runs before the objects, so its effects start next step.
         EXPECT_FLOAT_EQ(dodgeGame.oilTimer, c.oil);
@@ -376,7 +376,7 @@ TEST_F(DodgeActors, ThrowerWalksItsSlantedPathToTheTargetAndThrows) {
     const int before = CountTasks(ThrownObjectRise);
     Step();
     EXPECT_EQ(CountTasks(ThrownObjectRise), before + 1);
-    EXPECT_EQ(FindTask(ThrowerWalk)->state, 1);
+    EXPECT_EQ(TaskStartingWith(ThrowerWalk)->state, 1);
     EXPECT_NEAR(dodgeGame.speed, 1.002f, 1e-6);
     EXPECT_NEAR(dodgeGame.throwFactor, 1.1f, 1e-6);
     EXPECT_FLOAT_EQ(dodgeGame.score, 1);
@@ -385,7 +385,7 @@ TEST_F(DodgeActors, ThrowerWalksItsSlantedPathToTheTargetAndThrows) {
     EXPECT_EQ((std::pair{s->x, s->y}), (std::pair{323, 50}));
     t->x = 0;
     t->target = 200;
-    FindTask(ThrowerWalk)->state = 0;
+    TaskStartingWith(ThrowerWalk)->state = 0;
     Step();
     EXPECT_EQ((std::pair{s->x, s->y}), (std::pair{101, 66}));
     EXPECT_EQ(t->facing, 1);
@@ -412,13 +412,13 @@ TEST_F(DodgeActors, OneThrowInSixIsAimedAtTheRobot) {
         const int plain = wzRandom(0, 224);
         const bool aim = wzRandom(0, 5) == 0;
         wzSeedRandom(seed);
-        FindTask(ThrowerWalk)->state = 1;
+        TaskStartingWith(ThrowerWalk)->state = 1;
         t->phase = 2.0f;
         // The robot publishes its x before the thrower runs; nothing else
         // draws in this step.
         RobotWork()->x = static_cast<float>(100 + seed % 200);
         Step();
-        ASSERT_EQ(FindTask(ThrowerWalk)->state, 0);
+        ASSERT_EQ(TaskStartingWith(ThrowerWalk)->state, 0);
         if (aim) {
             ++aimed;
             const double centre = dodgeGame.robotX * 0.5 + 30;
@@ -462,7 +462,7 @@ TEST_F(DodgeActors, CursorFollowsTheMouseOnlyWhileTheSystemCursorIsHidden) {
     wzInput.mouseX = 321;
     wzInput.mouseY = 45;
     Step();
-    const WzSprite* c = FindSprite(kDodgeKeyCursor);
+    const WzSprite* c = SpriteWithKey(kDodgeKeyCursor);
     EXPECT_TRUE(c->visible);
     EXPECT_EQ((std::array{c->x, c->y, c->srcLeft, c->srcTop, c->srcRight, c->srcBottom}),
               (std::array{321, 45, 365, 505, 381, 521}));

@@ -26,10 +26,10 @@ TEST_F(DodgeRound, StartBuildsTheSceneBackToFrontAndGoesIdle) {
     for (const WzSprite* s = wzSpriteHead->next; s; s = s->next) keys.push_back(s->key);
     EXPECT_EQ(keys, (std::vector<uint32_t>{1, 11, 12, 12, 51, 9001, 9501, 9501, 9501, 9501, 9501,
                                            10001, 10002}));
-    const WzSprite* title = FindSprite(kDodgeKeyTitle);
+    const WzSprite* title = SpriteWithKey(kDodgeKeyTitle);
     EXPECT_EQ(title->object, kObjectBase + kDodgeTitle);
     EXPECT_TRUE(title->visible);
-    EXPECT_FALSE(FindSprite(kDodgeKeyBanner)->visible);
+    EXPECT_FALSE(SpriteWithKey(kDodgeKeyBanner)->visible);
     // The strip and the indicator share key 12; the later one is in front.
     const std::vector<const WzSprite*> twelve = Sprites(kDodgeKeyStrip);
     EXPECT_EQ((Box{twelve[0]->srcLeft, twelve[0]->srcTop, twelve[0]->x, twelve[0]->y}),
@@ -66,7 +66,7 @@ TEST_F(DodgeRound, ReadySqueezesInForElevenStepsAndHoldsUntilTheNinetyFirst) {
     Step();  // the wait sees Playing
     ASSERT_EQ(RoundState(), 2);
     EXPECT_EQ(PlayCount("ready.wav"), 1);
-    const WzSprite* banner = FindSprite(kDodgeKeyBanner);
+    const WzSprite* banner = SpriteWithKey(kDodgeKeyBanner);
     const struct {
         int step;  // READY step, 1-based
         Box box;
@@ -101,7 +101,7 @@ TEST_F(DodgeRound, GoHoldsTwentyNineStepsThenSqueezesOutInEleven) {
     StartGame();
     ToPlay();
     HoldThrower();
-    const WzSprite* banner = FindSprite(kDodgeKeyBanner);
+    const WzSprite* banner = SpriteWithKey(kDodgeKeyBanner);
     Steps(29);
     EXPECT_FALSE(banner->stretch);
     EXPECT_TRUE(banner->visible);
@@ -149,7 +149,7 @@ TEST_F(DodgeRound, FreezeRestartsTheMusicWhenItsTimerRunsOut) {
     ToPlay();
     HoldThrower();
     dodgeGame.freezeTimer = 3;
-    sounds_.clear();
+    ClearSounds();
     Steps(2);
     EXPECT_EQ(PlayCount("bgm.wav"), 0);
     Step();
@@ -163,7 +163,7 @@ TEST_F(DodgeRound, FlashShowsTheTitleOverTheFieldWhileItsTimerRuns) {
     StartGame();
     ToPlay();
     HoldThrower();
-    const WzSprite* title = FindSprite(kDodgeKeyTitle);
+    const WzSprite* title = SpriteWithKey(kDodgeKeyTitle);
     EXPECT_FALSE(title->visible);
     dodgeGame.flashTimer = 60;
     for (int i = 0; i < 60; ++i) {
@@ -181,7 +181,7 @@ TEST_F(DodgeRound, HitLeadsToPuuAfterNinetyFourStepsAndTheHandOverAfterAHoldOf10
     Steps(5);
     dodgeGame.score = 25.9f;
     dodgeGame.hit = 1;
-    sounds_.clear();
+    ClearSounds();
     Step();  // the round task sees the hit
     const int seen = stepCount_;
     EXPECT_EQ(RoundState(), 6);
@@ -205,7 +205,7 @@ TEST_F(DodgeRound, HitLeadsToPuuAfterNinetyFourStepsAndTheHandOverAfterAHoldOf10
     EXPECT_EQ(host_.GetGameState(), Idle);
     EXPECT_EQ(RoundState(), 0);
     Step();
-    EXPECT_TRUE(FindSprite(kDodgeKeyTitle)->visible);
+    EXPECT_TRUE(SpriteWithKey(kDodgeKeyTitle)->visible);
     EXPECT_FALSE(dodgeGame.started);
 }
 
@@ -258,7 +258,7 @@ TEST_F(DodgeRound, ResetInEachStateStopsTheMusicAndResetsInTheNextStep) {
         }
         ASSERT_EQ(RoundState(), c.state);
         const int objects = CountTasks(ThrownObjectRise);
-        sounds_.clear();
+        ClearSounds();
         host_.SetGameState(Idle);
         Step();
         EXPECT_EQ(RoundState(), 0);
@@ -266,7 +266,7 @@ TEST_F(DodgeRound, ResetInEachStateStopsTheMusicAndResetsInTheNextStep) {
         EXPECT_EQ(CountTasks(ThrownObjectRise), objects);
         Step();
         EXPECT_EQ(RoundState(), 1);
-        EXPECT_TRUE(FindSprite(kDodgeKeyTitle)->visible);
+        EXPECT_TRUE(SpriteWithKey(kDodgeKeyTitle)->visible);
         EXPECT_FALSE(dodgeGame.started);
         EXPECT_FALSE(dodgeGame.hit);
         EXPECT_FLOAT_EQ(dodgeGame.score, 0.0f);
