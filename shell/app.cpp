@@ -126,6 +126,14 @@ int CMgApp::OnRun() {
         loop.Dispatch();
         dispatching_ = false;
     };
+    // Events posted to the toolkit's queue (the shell's posted messages,
+    // the animation threads' frames) are handled in the pump phase, as
+    // posted messages are on Windows, not only at idle time.
+    hooks.posted = [this] {
+        if (!HasPendingEvents()) return false;
+        ProcessPendingEvents();
+        return true;
+    };
     hooks.lastWasIdle = [this] { return lastWasIdle_; };
     hooks.tickCheck = [this] { TickCheck(); };
     hooks.onIdle = [this](int count) { return OnIdle(count); };

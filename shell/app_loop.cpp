@@ -32,6 +32,9 @@ void MgRunGameLoop(const MgLoopHooks& hooks) {
         for (;;) {
             hooks.tickCheck();
             if (hooks.quitRequested()) return;
+            // Posted messages count as idle messages.
+            if (hooks.posted && hooks.posted()) lastIdle = true;
+            if (hooks.quitRequested()) return;
             while (hooks.pending()) {
                 hooks.dispatch();
                 lastIdle = hooks.lastWasIdle();

@@ -29,6 +29,7 @@ private:
 struct MgLoopHooks {
     std::function<bool()> pending;        // a message waits (peek, nothing removed)
     std::function<void()> dispatch;       // removes and dispatches one message
+    std::function<bool()> posted;         // handles posted messages; true if there were any
     std::function<bool()> lastWasIdle;    // the rule's answer for the message just dispatched
     std::function<void()> tickCheck;
     std::function<int(int)> onIdle;       // nonzero while more idle calls are wanted

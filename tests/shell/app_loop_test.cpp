@@ -77,4 +77,42 @@ TEST_F(GameLoop, AfterAPaintOrARepeatedMoveThePumpPhaseRepeatsWithoutIdleCalls) 
               "T I0 T I1 T I2 T Dm T I0 T I1 T Dm T T T ");
 }
 
+// A posted message handled at the start of a pump pass is an idle message:
+// after a burst ending in a paint, it brings the idle calls back.
+TEST_F(GameLoop, PostedMessagesAreHandledInThePumpPhaseAsIdleMessages) {
+    using K = MgMessageKind;
+    std::string log;
+    int checks = 0, posts = 0;
+    std::deque<MgMessageKind> queue;
+    MgIdleMessageRule rule;
+    bool lastIdle = true;
+    MgLoopHooks hooks;
+    hooks.pending = [&] { return !queue.empty(); };
+    hooks.dispatch = [&] {
+        log += "Dp ";
+        lastIdle = rule.IsIdleMessage(queue.front());
+        queue.pop_front();
+    };
+    hooks.lastWasIdle = [&] { return lastIdle; };
+    hooks.posted = [&] {
+        if (posts == 0) return false;
+        --posts;
+        log += "P ";
+        return true;
+    };
+    hooks.tickCheck = [&] {
+        log += "T ";
+        ++checks;
+        if (checks == 1) queue = {K::Paint};
+        if (checks == 3) posts = 1;
+    };
+    hooks.onIdle = [&](int count) {
+        log += "I" + std::to_string(count) + " ";
+        return 0;
+    };
+    hooks.quitRequested = [&] { return checks >= 5; };
+    MgRunGameLoop(hooks);
+    EXPECT_EQ(log, "T I0 T Dp T P T I0 T ");
+}
+
 }  // namespace
