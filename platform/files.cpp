@@ -174,6 +174,35 @@ ExclusiveFileLock::Result ExclusiveFileLock::Acquire(const std::string& path) {
     return Result::Acquired;
 }
 
+BlockingFileLock::~BlockingFileLock() { Unlock(); }
+
+bool BlockingFileLock::Lock(const std::string& path) {
+    if (fd_ >= 0) return true;
+    const int fd = open(path.c_str(), kPrivateOpenFlags | O_CREAT | O_NONBLOCK, 0600);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return false;
+    }
+    int locked;
+    while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void BlockingFileLock::Unlock() {
+    if (fd_ < 0) return;
+    flock(fd_, LOCK_UN);
+    close(fd_);
+    fd_ = -1;
+}
+
 SharedFileRecord::~SharedFileRecord() {
     Unmap();
     Close();

@@ -69,6 +69,27 @@ private:
     bool held_ = false;
 };
 
+// A lock on a file that waits for its holder: the processes that share
+// one file take turns with it. Released by Unlock, at destruction or when
+// the process ends.
+class BlockingFileLock {
+public:
+    BlockingFileLock() = default;
+    ~BlockingFileLock();
+    BlockingFileLock(const BlockingFileLock&) = delete;
+    BlockingFileLock& operator=(const BlockingFileLock&) = delete;
+
+    // Opens (creating with mode 0600, never through a link) and waits for
+    // the lock; false when the file cannot be had. Locking again while held
+    // changes nothing.
+    bool Lock(const std::string& path);
+    void Unlock();
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
 // A small file mapped into memory and shared between processes: the
 // single instance's record.
 class SharedFileRecord {

@@ -17,6 +17,14 @@ char wzPackTempPath[260];
 namespace {
 
 constexpr char kTempFileName[] = "zqvx0000.dat";
+constexpr char kTempLockName[] = "zqvx0000.lock";
+
+// The programs of the series share the extraction file: each holds this
+// lock from an extraction until the file is deleted again.
+platform::BlockingFileLock& ExtractionLock() {
+    static platform::BlockingFileLock lock;
+    return lock;
+}
 
 struct Directory {
     int count = 0;
@@ -113,8 +121,14 @@ char* wzExtractPackFile(char* name) {
     }
     if (!pathFits) return nullptr;
 
+    // Without the lock another program could rewrite the file under this
+    // load; a lock that cannot be had at all leaves the old behaviour.
+    ExtractionLock().Lock(dir + "/" + kTempLockName);
     std::FILE* out = platform::OpenPrivateFileForWrite(path);
-    if (!out) return nullptr;
+    if (!out) {
+        ExtractionLock().Unlock();
+        return nullptr;
+    }
     const uint8_t* data = pack + offset;
     bool ok = true;
     for (uint64_t i = 0; i < length && ok; ++i)
@@ -122,6 +136,7 @@ char* wzExtractPackFile(char* name) {
     ok = (std::fclose(out) == 0) && ok;
     if (!ok) {
         platform::RemoveFile(path);
+        ExtractionLock().Unlock();
         return nullptr;
     }
     std::memcpy(wzPackTempPath, path.c_str(), path.size() + 1);
@@ -130,5 +145,6 @@ char* wzExtractPackFile(char* name) {
 
 int wzDeletePackFile() {
     if (wzPackTempPath[0]) platform::RemoveFile(wzPackTempPath);
+    ExtractionLock().Unlock();
     return 1;
 }

@@ -1,8 +1,10 @@
 #include "runtime/pack_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-
+#include <sys/file.h>
 #include <unistd.h>
+
 
 #include <climits>
 #include <cstdio>
@@ -76,6 +78,22 @@ TEST_F(PackReaderTest, PathIsTheFixedFileInThePrivateDirectoryAndDeletionRemoves
     EXPECT_EQ(wzDeletePackFile(), 1);
     EXPECT_FALSE(FileExists(path));
     EXPECT_EQ(wzDeletePackFile(), 1);  // nothing left: still fine
+}
+
+// Programs running side by side share the file: another extraction waits
+// until this one's file is deleted.
+TEST_F(PackReaderTest, TheExtractionFileIsHeldUntilItIsDeleted) {
+    Install(wzpack::EncodePack({{"a", Bytes("x")}}));
+    wzSetPackName("DATAFILE");
+    char name[] = "a";
+    const std::string path = wzExtractPackFile(name);
+    const std::string lockPath = path.substr(0, path.size() - 4) + ".lock";
+    const int other = open(lockPath.c_str(), O_RDWR);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+    wzDeletePackFile();
+    EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    close(other);
 }
 
 TEST_F(PackReaderTest, FirstOfTwoEqualNamesWinsAndEmptyEntryGivesEmptyFile) {
