@@ -5,7 +5,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-
 #include <climits>
 #include <cstdio>
 #include <cstring>
