@@ -5,8 +5,6 @@
 #include "platform/sound_device.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -20,110 +18,32 @@
 #include "runtime/wave_reader.h"
 #include "tests/runtime/wave_builder.h"
 #include "tests/support/test_support.h"
+#include "tests/support/wave_backend_recording.h"
 
-extern char** environ;
 
 namespace {
 
-constexpr char kChildMark[] = "PENMO_SOUND_CHILD";
-constexpr char kRecordingVar[] = "PENMO_SOUND_RECORDING";
-constexpr uint32_t kRate = 22050;
-constexpr int kBlocks = 20;
-constexpr int kBlockSamples = 1000;
-constexpr uint32_t kBlockBytes = kBlockSamples * 2;
-constexpr int kLevelStep = 1000;
+using testsupport::kBlockBytes;
+using testsupport::kBlocks;
+using testsupport::kBlockSamples;
+using testsupport::kLevelStep;
+using testsupport::Levels;
+using testsupport::LevelRun;
+using testsupport::RecordedRuns;
+using testsupport::RunInFreshProcess;
+using testsupport::WaitUntil;
+using testsupport::WaveBackendEnv;
+constexpr uint32_t kRate = testsupport::kRecordingRate;
 
-bool InChild() { return std::getenv(kChildMark) != nullptr; }
+bool InChild() { return testsupport::InFreshProcess(); }
 
-// Runs the current test again in a new process with extra variables (and
-// no ALSOFT_ variables of our own); its exit status.
-int RunInFreshProcess(const std::vector<std::string>& extra) {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "ALSOFT_", 7) != 0) env.emplace_back(*e);
-    env.push_back(std::string(kChildMark) + "=1");
-    env.insert(env.end(), extra.begin(), extra.end());
-
-    std::vector<char*> envp;
-    for (std::string& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::string self = "/proc/self/exe";
-    std::string filterArg = filter;
-    char* argv[] = {self.data(), filterArg.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// A configuration that records the mix, at the sounds' own rate and in
-// mono so that samples pass through unchanged.
-std::vector<std::string> WaveBackendEnv(const std::string& dir) {
-    const std::string conf = dir + "/alsoft.conf";
-    const std::string recording = dir + "/mix.wav";
-    std::ofstream(conf) << "[general]\ndrivers = wave\nfrequency = " << kRate
-                        << "\nchannels = mono\nsample-type = int16\ndither = false\n"
-                           "output-limiter = false\nperiod_size = 256\n[wave]\nfile = "
-                        << recording << "\n";
-    return {"ALSOFT_CONF=" + conf, std::string(kRecordingVar) + "=" + recording};
-}
-
-// Block k (1 to kBlocks) of the test sound holds the level k * kLevelStep.
-std::vector<uint8_t> StepSamples() {
-    std::vector<int16_t> values;
-    for (int k = 1; k <= kBlocks; ++k)
-        values.insert(values.end(), kBlockSamples, static_cast<int16_t>(k * kLevelStep));
-    return wavetest::Pcm16(values);
-}
+// The staircase's samples.
+std::vector<uint8_t> StepSamples() { return wavetest::Pcm16(testsupport::StepLevels()); }
 
 std::vector<uint8_t> FormatBlock(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits) {
     std::vector<uint8_t> block = wavetest::FormatRecord(tag, channels, rate, bits);
     block.insert(block.end(), {0, 0});
     return block;
-}
-
-// Polls until done; gives up after a long while so that a stuck mixer
-// fails the test instead of hanging it.
-bool WaitUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > giveUp) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-struct LevelRun {
-    int level;
-    int length;
-};
-
-// The recording as runs of block levels, silence left out.
-std::vector<LevelRun> RecordedRuns() {
-    const char* path = std::getenv(kRecordingVar);
-    uint32_t size = 0;
-    std::vector<uint8_t> format, samples;
-    EXPECT_EQ(wzReadWaveFile(path, &size, &format, &samples), 0);
-    std::vector<LevelRun> runs;
-    for (uint32_t i = 0; i + 1 < size; i += 2) {
-        const int v = static_cast<int16_t>(samples[i] | samples[i + 1] << 8);
-        const int level = (v + kLevelStep / 2) / kLevelStep;
-        if (level == 0) continue;
-        if (!runs.empty() && runs.back().level == level)
-            ++runs.back().length;
-        else
-            runs.push_back({level, 1});
-    }
-    return runs;
-}
-
-std::vector<int> Levels(const std::vector<LevelRun>& runs) {
-    std::vector<int> levels;
-    for (const LevelRun& r : runs) levels.push_back(r.level);
-    return levels;
 }
 
 std::vector<int> Count(int from, int to) {

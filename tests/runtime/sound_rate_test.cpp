@@ -4,8 +4,6 @@
 // configuration once per process, so each test runs its body again in a
 // fresh copy of this program.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -21,94 +19,29 @@
 #include "runtime/wave_reader.h"
 #include "tests/runtime/wave_builder.h"
 #include "tests/support/test_support.h"
+#include "tests/support/wave_backend_recording.h"
 
-extern char** environ;
 
 namespace {
 
-constexpr char kChildMark[] = "PENMO_RATE_CHILD";
-constexpr char kRecordingVar[] = "PENMO_RATE_RECORDING";
-constexpr uint32_t kRate = 22050;
-constexpr int kBlocks = 20;
-constexpr int kBlockSamples = 1000;
-constexpr uint32_t kBlockBytes = kBlockSamples * 2;
-constexpr int kLevelStep = 1000;
+using testsupport::kBlockBytes;
+using testsupport::kBlocks;
+using testsupport::kBlockSamples;
+using testsupport::kLevelStep;
+using testsupport::Levels;
+using testsupport::LevelRun;
+using testsupport::RecordedRuns;
+using testsupport::RunInFreshProcess;
+using testsupport::WaitUntil;
+using testsupport::WaveBackendEnv;
+constexpr uint32_t kRate = testsupport::kRecordingRate;
 
-bool InChild() { return std::getenv(kChildMark) != nullptr; }
+bool InChild() { return testsupport::InFreshProcess(); }
 
-int RunInFreshProcess(const std::vector<std::string>& extra) {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string filter =
-        std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "ALSOFT_", 7) != 0) env.emplace_back(*e);
-    env.push_back(std::string(kChildMark) + "=1");
-    env.insert(env.end(), extra.begin(), extra.end());
-    std::vector<char*> envp;
-    for (std::string& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::string self = "/proc/self/exe";
-    char* argv[] = {self.data(), filter.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Records the mix at the sound's own rate in mono, samples unchanged.
-std::vector<std::string> WaveBackendEnv(const std::string& dir) {
-    const std::string conf = dir + "/alsoft.conf";
-    const std::string recording = dir + "/mix.wav";
-    std::ofstream(conf) << "[general]\ndrivers = wave\nfrequency = " << kRate
-                        << "\nchannels = mono\nsample-type = int16\ndither = false\n"
-                           "output-limiter = false\nperiod_size = 256\n[wave]\nfile = "
-                        << recording << "\n";
-    return {"ALSOFT_CONF=" + conf, std::string(kRecordingVar) + "=" + recording};
-}
-
-// A wave resource whose block k (1 to kBlocks) holds the level k * kLevelStep.
+// The staircase as a wave resource.
 const std::vector<uint8_t>& StepWave() {
-    static const std::vector<uint8_t> wave = [] {
-        std::vector<int16_t> values;
-        for (int k = 1; k <= kBlocks; ++k)
-            values.insert(values.end(), kBlockSamples, static_cast<int16_t>(k * kLevelStep));
-        return wavetest::MonoWave(values, kRate);
-    }();
+    static const std::vector<uint8_t> wave = wavetest::MonoWave(testsupport::StepLevels(), kRate);
     return wave;
-}
-
-bool WaitUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > giveUp) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-struct LevelRun {
-    int level;
-    int length;
-};
-
-// The recording as runs of block levels, silence left out.
-std::vector<LevelRun> RecordedRuns() {
-    uint32_t size = 0;
-    std::vector<uint8_t> format, samples;
-    EXPECT_EQ(wzReadWaveFile(std::getenv(kRecordingVar), &size, &format, &samples), 0);
-    std::vector<LevelRun> runs;
-    for (uint32_t i = 0; i + 1 < size; i += 2) {
-        const int v = static_cast<int16_t>(samples[i] | samples[i + 1] << 8);
-        const int level = (v + kLevelStep / 2) / kLevelStep;
-        if (level == 0) continue;
-        if (!runs.empty() && runs.back().level == level)
-            ++runs.back().length;
-        else
-            runs.push_back({level, 1});
-    }
-    return runs;
 }
 
 class SoundRateTest : public ::testing::Test {
@@ -195,7 +128,9 @@ TEST_F(SoundRateTest, StoppedSoundTakesTheRateAtItsNextPlay) {
     for (int k = 0; k < kBlocks; ++k) {
         EXPECT_EQ(runs[k].level, k + 1);
         // The last block may lose its final sample to the resampler's edge.
-        if (k + 1 < kBlocks) EXPECT_EQ(runs[k].length, kBlockSamples / 2) << k;
+        if (k + 1 < kBlocks) {
+            EXPECT_EQ(runs[k].length, kBlockSamples / 2) << k;
+        }
     }
 }
 
