@@ -33,12 +33,16 @@ struct SoundEvent {
 
 class ScoreHost : public StateHost {
 public:
-    void SubmitScore(const char* text, int32_t score) override { submissions.push_back({text, score}); }
+    void SubmitScore(const char* text, int32_t score) override {
+        submissions.push_back({text, score, step ? *step : 0});
+    }
     struct Submission {
         std::string text;
         int32_t score;
+        int step;  // the fixture's step count when it came
     };
     std::vector<Submission> submissions;
+    const int* step = nullptr;
 };
 
 // A buffer that logs by name. A play is stop, rewind, play: the stop it
@@ -78,6 +82,7 @@ protected:
     void SetUp() override {
         sounds_.clear();
         host_.submissions.clear();
+        host_.step = &stepCount_;
         stepCount_ = 0;
         platform::SetKeysHeldForTest("");
         wzTaskInit();
