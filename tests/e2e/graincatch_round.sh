@@ -93,9 +93,27 @@ wait_gone() {
   return 1
 }
 
+# The main window of process $1 named $2: the opening transition before it
+# has the same name, but not the frame's 400 x 336 client size.
+wait_frame() {
+  local id
+  for _ in $(seq 1 $(($3 * 10))); do
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
+      [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$2" ] || continue
+      geometry "$id" 2>/dev/null || continue
+      if [ "$WIDTH" = 400 ] && [ "$HEIGHT" = 336 ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
 "$program" > "$out/program.log" 2>&1 &
 pid=$!
-frame="$(wait_window "$pid" "$title" 20)" || fail "the main window \"$title\" did not appear"
+frame="$(wait_frame "$pid" "$title" 30)" || fail "the main window \"$title\" did not appear"
 sleep 0.8
 geometry "$frame"
 FX=$X FY=$Y
@@ -121,7 +139,7 @@ titled="$(view_hash)"
 # lanerunner beside it, opened over it.
 "$other" > "$out/other.log" 2>&1 &
 other_pid=$!
-other_frame="$(wait_window "$other_pid" "$other_title" 20)" || fail "lanerunner's window did not appear"
+other_frame="$(wait_frame "$other_pid" "$other_title" 30)" || fail "lanerunner's window did not appear"
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "graincatch ended when lanerunner started"
 [ "$(upper_of "$frame" "$other_frame")" = "$other_frame" ] || fail "lanerunner did not open over graincatch"
@@ -161,13 +179,20 @@ while [ $SECONDS -lt $deadline ]; do
     scored=1
     break
   fi
-  [ "$(start_hash)" != "$disabled" ] && break
+  if [ "$(start_hash)" != "$disabled" ]; then
+    # Start comes back in the step that hands the score over; the name
+    # entry follows once the frame has handled it.
+    entry="$(wait_window "$pid" "すごいハイスコア" 5 || true)"
+    [ -n "$entry" ] && scored=1
+    break
+  fi
   sleep 0.2
 done
 if [ "$scored" = 1 ]; then
   sleep 0.5
   import -window root "$out/name_entry.png"
-  xdotool windowfocus "$entry" 2>/dev/null || true
+  xdotool windowfocus --sync "$entry" 2>/dev/null || true
+  sleep 0.3
   xdotool type --delay 60 "$name"
   sleep 0.3
   xdotool key Tab Tab space
