@@ -6,21 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
-
+#include "bench/game_session.h"
 #include "games/combinefield/orchard_tasks.h"
 #include "games/combinefield/orchard_world.h"
-#include "platform/calendar.h"
-#include "platform/clock.h"
-#include "platform/headless_view.h"
-#include "platform/sound_device.h"
-#include "runtime/display.h"
-#include "runtime/game_descriptor.h"
-#include "runtime/game_interfaces.h"
-#include "runtime/game_module.h"
-#include "runtime/sprite_list.h"
-#include "runtime/task_list.h"
-#include "tools/headless/headless_host.h"
 
 namespace {
 
@@ -28,71 +16,28 @@ constexpr long kIntroSteps = 170;
 constexpr long kReadySteps = 91;
 constexpr float kDenseSpeed = 2.55f;
 
-// The game started once, as the headless runner starts it, and brought into
-// a round whose field has filled with the densest pattern.
-struct Session {
-    platform::ManualClock clock{1000};
-    std::unique_ptr<platform::HeadlessView> view;
-    std::unique_ptr<CMgGameBase> game;
-    std::unique_ptr<headless::HeadlessHost> host;
-
-    Session() {
-        platform::LocalDateTime date;
-        date.year = 2024;
-        date.month = 6;
-        date.day = 10;
-        date.hour = 12;
-        platform::SetLocalTimeOverride(date);
-        platform::SetUnixTimeOverride(1000);
-        platform::SetSoundDeviceOpener([] { return std::unique_ptr<platform::SoundDevice>(); });
-        platform::SetManualClock(&clock);
-        const MgGameInfo& info = wzGame().info;
-        view = std::make_unique<platform::HeadlessView>(info.width, info.height);
-        view->SetPointerPosition({200, 150});
-        wzSetViewTarget(view.get());
-        game.reset(wzCreateGame());
-        host = std::make_unique<headless::HeadlessHost>(*view, *game);
-        ok = game->Init() == 0;
-        Steps(kIntroSteps);
+// The game brought into a round whose field has filled with the densest
+// pattern.
+struct Session : bench::GameSession {
+    Session() : GameSession(2024, 6, 10, {200, 150}, kIntroSteps) {
         host->StartCommand();
-        Steps(1);
+        DenseSteps(1);
         orchardWorld.rareLook = 1;
-        Steps(kReadySteps);
-        Steps(200);
-    }
-    ~Session() {
-        host.reset();
-        game->Exit();
-        wzSetViewTarget(nullptr);
-        platform::SetManualClock(nullptr);
-        platform::SetSoundDeviceOpener({});
-        platform::SetLocalTimeOverride(std::nullopt);
-        platform::SetUnixTimeOverride(std::nullopt);
+        DenseSteps(kReadySteps + 200);
     }
 
     // The arch stays in force at the dense speed, and no collision ends
     // the round.
-    void Step() {
+    void DenseStep() {
         orchardWorld.pattern = 10;
         orchardWorld.speed = kDenseSpeed;
         orchardWorld.crashed = 0;
-        game->Tick(1);
-        view->ClearFrames();
-        clock.Advance(20);
+        Step();
     }
-    void Steps(long n) {
-        for (long i = 0; i < n; ++i) Step();
+    void DenseSteps(long n) {
+        for (long i = 0; i < n; ++i) DenseStep();
     }
-
-    bool ok = false;
 };
-
-int CountTasks(WzStateFunc first) {
-    int n = 0;
-    for (WzTask* t = wzTaskHead.next; t != &wzTaskTail; t = t->next)
-        if (t->table[0] == first && t->table[t->state] != wzTaskDeleteCurrent) ++n;
-    return n;
-}
 
 void BM_CombineFieldPlayStepArch(benchmark::State& state) {
     // One game per process: the benchmark calls this function more than
@@ -102,12 +47,10 @@ void BM_CombineFieldPlayStepArch(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    for (auto _ : state) session.Step();
-    state.counters["objects"] = CountTasks(OrchardObjectStep);
-    state.counters["chaff"] = CountTasks(OrchardChaffStep);
-    int sprites = 0;
-    for (const WzSprite* sp = wzSpriteHead->next; sp; sp = sp->next) ++sprites;
-    state.counters["sprites"] = sprites;
+    for (auto _ : state) session.DenseStep();
+    state.counters["objects"] = bench::CountTasks(OrchardObjectStep);
+    state.counters["chaff"] = bench::CountTasks(OrchardChaffStep);
+    state.counters["sprites"] = bench::CountSprites();
     // Pixels drawn in the last step, which is what the step's time goes on.
     double scenery = 0, field = 0, combine = 0;
     for (const WzSprite* sp = wzSpriteHead->next; sp; sp = sp->next) {
