@@ -35,7 +35,7 @@ const WzStateFunc kChaffTable[] = {OrchardChaffStep, wzTaskDeleteCurrent};
 void StepLean(OrchardCombine* c, const OrchardWorld& w) {
     WzSprite* cab = c->parts[kCab];
     if (w.tilt == 0) {
-        OrchardMoveSource(cab, 269, 0);
+        wzSpriteMoveSource(cab, 269, 0);
         c->leanClock = 10;
         return;
     }
@@ -43,7 +43,7 @@ void StepLean(OrchardCombine* c, const OrchardWorld& w) {
     if (c->leanClock > 10) {
         c->leanClock = 0;
         const int top = 97 * (1 + wzRandom(0, 1));
-        OrchardMoveSource(cab, w.tilt < 0 ? 176 : 269, top);
+        wzSpriteMoveSource(cab, w.tilt < 0 ? 176 : 269, top);
     }
 }
 
@@ -84,13 +84,13 @@ void OrchardCombineStep() {
     }
 
     StepLean(c, w);
-    if (w.crashed) OrchardMoveSource(c->parts[kCab], 269, 388);
+    if (w.crashed) wzSpriteMoveSource(c->parts[kCab], 269, 388);
 
     c->trackPhase += 0.25f * w.speed;
     while (c->trackPhase >= 4.0f) c->trackPhase -= 4.0f;
     int frame = OrchardTrunc(c->trackPhase);
     if (frame == 3) frame = 1;
-    OrchardMoveSource(c->parts[kTracks], 0, 431 + 74 * frame);
+    wzSpriteMoveSource(c->parts[kTracks], 0, 431 + 74 * frame);
 
     c->bobPhase += 0.25f * w.speed;
     const float s = std::fabs(std::sin(c->bobPhase));
@@ -99,7 +99,7 @@ void OrchardCombineStep() {
         const CombinePart& p = kParts[i];
         const int rx = wzRandom(0, 1);
         const int ry = wzRandom(0, 1);
-        OrchardPlace(c->parts[i], OrchardTrunc(p.x + rx + t * p.lean),
+        wzSpritePlace(c->parts[i], OrchardTrunc(p.x + rx + t * p.lean),
                      OrchardTrunc(p.y + ry - s * p.bob));
     }
 
@@ -109,7 +109,7 @@ void OrchardCombineStep() {
         const int ry = wzRandom(0, 1);
         const int left = OrchardTrunc(p.x + rx + t * p.lean - 46);
         const int top = OrchardTrunc(p.y + ry - s * p.bob);
-        OrchardStretch(c->parts[kCab], left, top, left + 184, top + 96);
+        wzSpriteStretch(c->parts[kCab], left, top, left + 184, top + 96);
         return;
     }
 
@@ -137,7 +137,7 @@ void OrchardChaffStep() {
     p->x += p->vx;
     p->y += p->vy;
     p->vy += 1.0f;
-    OrchardPlace(p->sprite, OrchardTrunc(p->x), OrchardTrunc(p->y));
+    wzSpritePlace(p->sprite, OrchardTrunc(p->x), OrchardTrunc(p->y));
     p->age += 1;
     if (p->age > 30 || orchardWorld.sweep != 0) {
         wzSpriteDelete(p->sprite);

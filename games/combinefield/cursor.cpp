@@ -23,7 +23,7 @@ void OrchardCursorCreate() {
 void OrchardCursorStep() {
     WzSprite* s = static_cast<OrchardCursor*>(wzCurrentWork)->sprite;
     const bool held = wzInput.leftHeld || wzInput.rightHeld;
-    OrchardSetSource(s, held ? 317 : 300, 178, held ? 333 : 316, 194);
+    wzSpriteSetSource(s, held ? 317 : 300, 178, held ? 333 : 316, 194);
     s->visible = wzCursorShown == 0 ? 1 : 0;
-    OrchardPlace(s, wzInput.mouseX, wzInput.mouseY);
+    wzSpritePlace(s, wzInput.mouseX, wzInput.mouseY);
 }

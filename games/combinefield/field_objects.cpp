@@ -90,7 +90,7 @@ void Draw(FieldObject* o, const FieldObjectKind& row) {
     const float H = static_cast<float>(row.height) * L;
     const int left = OrchardTrunc(px - W / 2.0f);
     const int top = OrchardTrunc(py - H);
-    OrchardStretch(o->sprite, left, top, OrchardTrunc(left + W), OrchardTrunc(top + H));
+    wzSpriteStretch(o->sprite, left, top, OrchardTrunc(left + W), OrchardTrunc(top + H));
     o->sprite->visible = 1;
 }
 
@@ -170,7 +170,7 @@ void OrchardObjectStep() {
     if (o->kind == 27 || o->kind == 28) {
         o->phase += 0.05f * w.speed;
         while (o->phase >= 2.0f) o->phase -= 2.0f;
-        OrchardMoveSource(o->sprite, 0, row.srcTop + 178 * OrchardTrunc(o->phase));
+        wzSpriteMoveSource(o->sprite, 0, row.srcTop + 178 * OrchardTrunc(o->phase));
     }
 
     if (o->kind < kFirstObstacle) return;

@@ -20,39 +20,12 @@ int OrchardTrunc(double v) {
 
 int OrchardTrunc(float v) { return OrchardTrunc(static_cast<double>(v)); }
 
-void OrchardSetSource(WzSprite* s, int left, int top, int right, int bottom) {
-    s->srcLeft = left;
-    s->srcTop = top;
-    s->srcRight = right;
-    s->srcBottom = bottom;
-}
-
-void OrchardMoveSource(WzSprite* s, int left, int top) {
-    const int w = s->srcRight - s->srcLeft;
-    const int h = s->srcBottom - s->srcTop;
-    OrchardSetSource(s, left, top, left + w, top + h);
-}
-
-void OrchardPlace(WzSprite* s, int x, int y) {
-    s->stretch = 0;
-    s->x = x;
-    s->y = y;
-}
-
-void OrchardStretch(WzSprite* s, int left, int top, int right, int bottom) {
-    s->stretch = 1;
-    s->x = left;
-    s->y = top;
-    s->x2 = right;
-    s->y2 = bottom;
-}
-
 WzSprite* OrchardSprite(uint32_t key, int image, int left, int top, int right, int bottom, int x,
                         int y, bool visible) {
     WzSprite* s = wzSpriteCreate(key);
     s->object = orchardWorld.images[image];
-    OrchardSetSource(s, left, top, right, bottom);
-    OrchardPlace(s, x, y);
+    wzSpriteSetSource(s, left, top, right, bottom);
+    wzSpritePlace(s, x, y);
     s->visible = visible ? 1 : 0;
     return s;
 }
@@ -64,5 +37,5 @@ void OrchardBannerStretch(WzSprite* banner, int n) {
     const float h = static_cast<float>(n) * 8.2f;
     const int x = OrchardTrunc(200.0f - w / 2.0f);
     const int y = OrchardTrunc(150.0f - h / 2.0f);
-    OrchardStretch(banner, x, y, OrchardTrunc(x + w), OrchardTrunc(y + h));
+    wzSpriteStretch(banner, x, y, OrchardTrunc(x + w), OrchardTrunc(y + h));
 }

@@ -1,5 +1,5 @@
 // Small drawing helpers of the combine-field tasks: truncation, sprite
-// placement and the one camera pose of the field.
+// making and the one camera pose of the field.
 #pragma once
 #include <cstdint>
 
@@ -9,15 +9,6 @@
 // conversion (a projected point can land far outside the field).
 int OrchardTrunc(float v);
 int OrchardTrunc(double v);
-
-// Source rectangle, right and bottom exclusive.
-void OrchardSetSource(WzSprite* s, int left, int top, int right, int bottom);
-// Moves the source rectangle to a new top-left corner, keeping its size.
-void OrchardMoveSource(WzSprite* s, int left, int top);
-// Unstretched at (x, y).
-void OrchardPlace(WzSprite* s, int x, int y);
-// Stretched into the box.
-void OrchardStretch(WzSprite* s, int left, int top, int right, int bottom);
 
 // A new sprite of the given bitmap, unstretched at (x, y).
 WzSprite* OrchardSprite(uint32_t key, int image, int left, int top, int right, int bottom, int x,

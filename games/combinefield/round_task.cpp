@@ -107,12 +107,12 @@ void OrchardStepCountdown() {
     OrchardRoundWork* work = Work();
     WzSprite* banner = w.bannerSprite;
 
-    OrchardMoveSource(banner, 0, 497);
+    wzSpriteMoveSource(banner, 0, 497);
     const int n = work->bannerSteps;
     if (n <= 10) {
         OrchardBannerStretch(banner, n);
     } else {
-        OrchardPlace(banner, 8, 109);
+        wzSpritePlace(banner, 8, 109);
     }
     banner->visible = 1;
 
@@ -120,7 +120,7 @@ void OrchardStepCountdown() {
     if (work->bannerSteps > 90) {
         work->bannerSteps = 30;
         work->holdSteps = 0;
-        OrchardMoveSource(banner, 0, 580);
+        wzSpriteMoveSource(banner, 0, 580);
         wzSoundPlay(w.sounds.go, 0);
         wzSoundPlay(w.sounds.bgm, 1);
         *wzCurrentState = 3;

@@ -16,9 +16,9 @@ constexpr uint32_t kHudKey = 9501;
 
 void ShowDigit(WzSprite* s, int d) {
     if (d >= 1 && d <= 9) {
-        OrchardMoveSource(s, 41 * (d - 1), 411);
+        wzSpriteMoveSource(s, 41 * (d - 1), 411);
     } else {
-        OrchardMoveSource(s, 0, 454);
+        wzSpriteMoveSource(s, 0, 454);
     }
 }
 
@@ -50,7 +50,7 @@ void OrchardScoreboardStep() {
         s->visible = (seen || i == 4) ? 1 : 0;
         ShowDigit(s, d);
         const float bob = std::fabs(4.0f * std::sin(0.6f * static_cast<float>(i) + b->wobblePhase));
-        OrchardPlace(s, 143 + 40 * i, OrchardTrunc(6.0f - bob));
+        wzSpritePlace(s, 143 + 40 * i, OrchardTrunc(6.0f - bob));
     }
 }
 

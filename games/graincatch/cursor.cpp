@@ -24,7 +24,7 @@ void GameCursorCreate() {
 void GameCursorUpdate() {
     WzSprite* s = static_cast<GameCursor*>(wzCurrentWork)->sprite;
     const bool held = wzInput.leftHeld || wzInput.rightHeld;
-    GrainSetSource(s, held ? 149 : 132, 194, held ? 165 : 148, 210);
+    wzSpriteSetSource(s, held ? 149 : 132, 194, held ? 165 : 148, 210);
     s->visible = wzCursorShown == 0 ? 1 : 0;
-    GrainPlace(s, wzInput.mouseX, wzInput.mouseY);
+    wzSpritePlace(s, wzInput.mouseX, wzInput.mouseY);
 }

@@ -88,14 +88,6 @@ struct GrainRoundWork {
 // the int range are held at a large bound.
 int GrainTrunc(double v);
 
-// Source rectangle (right and bottom exclusive).
-void GrainSetSource(WzSprite* s, int left, int top, int right, int bottom);
-// Moves the source rectangle to a new top-left corner, keeping its size.
-void GrainMoveSource(WzSprite* s, int left, int top);
-// Unstretched at (x, y).
-void GrainPlace(WzSprite* s, int x, int y);
-// Stretched into the box (right and bottom exclusive).
-void GrainStretch(WzSprite* s, int left, int top, int right, int bottom);
 // A new sprite with its picture, source and place.
 WzSprite* GrainMakeSprite(uint32_t key, int object, int left, int top, int right, int bottom,
                           int x, int y, bool visible);

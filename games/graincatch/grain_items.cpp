@@ -86,12 +86,12 @@ void GrainItemFall() {
         const int j = GrainTrunc(item->y * 0.06666667);
         const int x = GrainTrunc(item->x + wzRandom(-j, j));
         const int y = GrainTrunc(item->y + wzRandom(-j, j));
-        GrainPlace(item->sprite, x, y);
-        GrainMoveSource(item->sprite, 33 * wzRandom(0, 3), 194);
+        wzSpritePlace(item->sprite, x, y);
+        wzSpriteMoveSource(item->sprite, 33 * wzRandom(0, 3), 194);
     } else {
         item->y += 4 * g.speed;
         Sway(item);
-        GrainPlace(item->sprite, GrainTrunc(item->x), GrainTrunc(item->y + 4));
+        wzSpritePlace(item->sprite, GrainTrunc(item->x), GrainTrunc(item->y + 4));
     }
 }
 
@@ -106,7 +106,7 @@ void GrainItemHeld() {
     item->x = g.playerX + 7;
     item->y = item->heldTime + (item->kind == 7 ? 148 : 160);
     item->y += 4 * g.speed;
-    GrainPlace(item->sprite, GrainTrunc(item->x), GrainTrunc(item->y + 4));
+    wzSpritePlace(item->sprite, GrainTrunc(item->x), GrainTrunc(item->y + 4));
 }
 
 void GrainItemFree() {

@@ -19,11 +19,11 @@ void Shift(Hose* h) {
     const GrainGame& g = grainGame;
     for (int i = kHoseSegments - 1; i >= 1; --i) {
         WzSprite* s = h->segments[i];
-        GrainPlace(s, h->segments[i - 1]->x, s->y);
+        wzSpritePlace(s, h->segments[i - 1]->x, s->y);
         const int p = h->pulse[i];
-        GrainSetSource(s, 320 + 32 * p, 50, 351 + 32 * p, 81);
+        wzSpriteSetSource(s, 320 + 32 * p, 50, 351 + 32 * p, 81);
     }
-    GrainPlace(h->segments[0], GrainTrunc(g.dropperX + 20), h->segments[0]->y);
+    wzSpritePlace(h->segments[0], GrainTrunc(g.dropperX + 20), h->segments[0]->y);
     h->pulse[kHoseSegments - 1] = 0;
     h->pulseAccumulator += g.speed;
     if (h->pulseAccumulator >= 20 && !g.missed) {
@@ -73,7 +73,7 @@ void HoseUpdate() {
 
     int top = std::max(GrainTrunc(300 - (g.speed - 0.5) * 20), 200);
     if (!g.missed) top += wzRandom(0, GrainTrunc(g.speed));
-    for (WzSprite* s : h->tiles) GrainPlace(s, s->x, top);
+    for (WzSprite* s : h->tiles) wzSpritePlace(s, s->x, top);
 
     h->pulsePhase += g.speed;
     if (h->pulsePhase >= 2) {
@@ -82,6 +82,6 @@ void HoseUpdate() {
     }
 
     const int nozzleX = GrainTrunc(g.dropperX + 20 - 16);
-    GrainPlace(h->nozzle1, nozzleX, h->nozzle1->y);
-    GrainPlace(h->nozzle2, nozzleX, h->nozzle2->y);
+    wzSpritePlace(h->nozzle1, nozzleX, h->nozzle1->y);
+    wzSpritePlace(h->nozzle2, nozzleX, h->nozzle2->y);
 }

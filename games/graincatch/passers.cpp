@@ -29,7 +29,7 @@ void SetFrame(PasserBy* p, int top) {
     if (f < 0) f += period;
     if (f > period / 2) f = period - f;
     const int left = look.step * f;
-    GrainSetSource(p->sprite, left, top, left + look.width, top + look.height);
+    wzSpriteSetSource(p->sprite, left, top, left + look.width, top + look.height);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void PasserByMove() {
         return;
     }
     p->x += p->velocity * g.speed;
-    GrainPlace(p->sprite, GrainTrunc(p->x), GrainTrunc(p->y));
+    wzSpritePlace(p->sprite, GrainTrunc(p->x), GrainTrunc(p->y));
     p->phase += g.speed;
 
     int top = p->sprite->srcTop;

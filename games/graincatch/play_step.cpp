@@ -106,20 +106,20 @@ void GrainRoundPlay() {
         return;
     }
 
-    GrainPlace(s.playerBody, GrainTrunc(g.playerX + 31), 149);
-    GrainPlace(s.bowl, GrainTrunc(g.playerX), GrainTrunc(g.bowlPhase + 186));
+    wzSpritePlace(s.playerBody, GrainTrunc(g.playerX + 31), 149);
+    wzSpritePlace(s.bowl, GrainTrunc(g.playerX), GrainTrunc(g.bowlPhase + 186));
     if (wzInput.leftPressed || wzInput.rightPressed) wzSoundPlay(grainAssets.sounds.pemmo, 0);
     MovePlayer();
 
     int f = GrainTrunc(g.walkPhase);
     if (f == 3) f = 1;
-    GrainMoveSource(s.playerBody, 53 * f, 121 * g.playerLook);
-    GrainMoveSource(s.bowl, 212 + 59 * GrainTrunc(g.bowlPhase), 121 * g.playerLook);
+    wzSpriteMoveSource(s.playerBody, 53 * f, 121 * g.playerLook);
+    wzSpriteMoveSource(s.bowl, 212 + 59 * GrainTrunc(g.bowlPhase), 121 * g.playerLook);
 
-    GrainMoveSource(s.dropperBody, GrainTrunc(68 * g.pourFrame), 118 * g.dropperLook);
-    GrainPlace(s.dropperBody, GrainTrunc(g.dropperX + 29), 17);
-    GrainPlace(s.dropperPartA, GrainTrunc(g.dropperX + 21), 58);
-    GrainPlace(s.dropperPartB, GrainTrunc(g.dropperX + 34), 55);
+    wzSpriteMoveSource(s.dropperBody, GrainTrunc(68 * g.pourFrame), 118 * g.dropperLook);
+    wzSpritePlace(s.dropperBody, GrainTrunc(g.dropperX + 29), 17);
+    wzSpritePlace(s.dropperPartA, GrainTrunc(g.dropperX + 21), 58);
+    wzSpritePlace(s.dropperPartB, GrainTrunc(g.dropperX + 34), 55);
 
     if (!g.missed) Pour();
     WalkDropper();
@@ -129,7 +129,7 @@ void GrainRoundPlay() {
 
     RareEvents();
     if (g.eggFalling) {
-        GrainPlace(s.egg, s.egg->x, GrainTrunc(s.egg->y + 2 * g.speed));
+        wzSpritePlace(s.egg, s.egg->x, GrainTrunc(s.egg->y + 2 * g.speed));
         s.egg->visible = 1;
     }
 }

@@ -43,7 +43,7 @@ void GrainBannerBox(int c) {
     const float h = static_cast<float>(c * 7.2);
     const int left = GrainTrunc(200.0f - w / 2);
     const int top = GrainTrunc(150.0f - h / 2);
-    GrainStretch(grainScene.banner, left, top, GrainTrunc(left + w), GrainTrunc(top + h));
+    wzSpriteStretch(grainScene.banner, left, top, GrainTrunc(left + w), GrainTrunc(top + h));
 }
 
 void GrainRoundInit() {
@@ -53,7 +53,7 @@ void GrainRoundInit() {
     Work()->loseTimer = 0;
     g.score = 0;
 
-    GrainMoveSource(s.title, 0, 0);
+    wzSpriteMoveSource(s.title, 0, 0);
     s.title->visible = 1;
     s.banner->visible = 0;
 
@@ -62,22 +62,22 @@ void GrainRoundInit() {
     g.bowlPhase = 0;
     g.playerLook = 0;
     if (wzChance(100) == 1) g.playerLook = wzRandom(1, 2);
-    GrainMoveSource(s.playerBody, 0, 121 * g.playerLook);
-    GrainPlace(s.playerBody, GrainTrunc(g.playerX + 31), 149);
-    GrainMoveSource(s.bowl, 212, 121 * g.playerLook);
-    GrainPlace(s.bowl, GrainTrunc(g.playerX), 186);
+    wzSpriteMoveSource(s.playerBody, 0, 121 * g.playerLook);
+    wzSpritePlace(s.playerBody, GrainTrunc(g.playerX + 31), 149);
+    wzSpriteMoveSource(s.bowl, 212, 121 * g.playerLook);
+    wzSpritePlace(s.bowl, GrainTrunc(g.playerX), 186);
 
     g.dropperX = 149;
     g.dropperMoving = 0;
     g.pourFrame = 0;
     g.dropperLook = 0;
     if (wzChance(100) == 1) g.dropperLook = wzRandom(1, 2);
-    GrainMoveSource(s.dropperBody, 0, 118 * g.dropperLook);
-    GrainPlace(s.dropperBody, GrainTrunc(g.dropperX + 29), 17);
-    GrainMoveSource(s.dropperPartA, 272, 118 * g.dropperLook + 20);
-    GrainPlace(s.dropperPartA, GrainTrunc(g.dropperX + 21), 58);
-    GrainMoveSource(s.dropperPartB, 272, 118 * g.dropperLook);
-    GrainPlace(s.dropperPartB, GrainTrunc(g.dropperX + 34), 55);
+    wzSpriteMoveSource(s.dropperBody, 0, 118 * g.dropperLook);
+    wzSpritePlace(s.dropperBody, GrainTrunc(g.dropperX + 29), 17);
+    wzSpriteMoveSource(s.dropperPartA, 272, 118 * g.dropperLook + 20);
+    wzSpritePlace(s.dropperPartA, GrainTrunc(g.dropperX + 21), 58);
+    wzSpriteMoveSource(s.dropperPartB, 272, 118 * g.dropperLook);
+    wzSpritePlace(s.dropperPartB, GrainTrunc(g.dropperX + 34), 55);
 
     g.missed = 0;
     g.waiting = 1;
@@ -87,15 +87,15 @@ void GrainRoundInit() {
     g.scene = wzChance(100) == 1 ? wzRandom(1, 2) : 0;
     static const GrainObject kBackgrounds[3] = {kGrainBg1, kGrainBg2, kGrainBg3};
     s.background->object = grainAssets.objects[kBackgrounds[g.scene]];
-    GrainMoveSource(s.upperCatwalk, 0, 120 * g.scene);
-    GrainMoveSource(s.lowerCatwalk, 0, 120 * g.scene + 60);
-    GrainMoveSource(s.label, 112 * g.scene, 180);
+    wzSpriteMoveSource(s.upperCatwalk, 0, 120 * g.scene);
+    wzSpriteMoveSource(s.lowerCatwalk, 0, 120 * g.scene + 60);
+    wzSpriteMoveSource(s.label, 112 * g.scene, 180);
 
     g.restLeft = 0;
     g.nextRestAt = 1000;
     for (int32_t& shown : g.passerShown) shown = 0;
     g.eggFalling = 0;
-    GrainPlace(s.egg, 235, -86);
+    wzSpritePlace(s.egg, 235, -86);
     s.egg->visible = 0;
     g.grainCount = 0;
     ++*wzCurrentState;
@@ -136,12 +136,12 @@ void GrainRoundReady() {
     WzSprite* banner = grainScene.banner;
     GrainRoundWork* work = Work();
 
-    GrainMoveSource(banner, 0, 0);
+    wzSpriteMoveSource(banner, 0, 0);
     const int c = work->bannerCounter;
     if (c <= 10) {
         GrainBannerBox(c);
     } else {
-        GrainPlace(banner, 19, 114);
+        wzSpritePlace(banner, 19, 114);
     }
     banner->visible = 1;
     work->bannerCounter += 1;
@@ -149,7 +149,7 @@ void GrainRoundReady() {
 
     work->bannerCounter = 30;
     work->spare[0] = work->spare[1] = 0;
-    GrainMoveSource(banner, 0, 73);
+    wzSpriteMoveSource(banner, 0, 73);
     wzSoundPlay(grainAssets.sounds.go, 0);
     const bool hidden = g.swayMode || g.fastMode;
     wzSoundPlay(hidden ? grainAssets.sounds.bgm2 : grainAssets.sounds.bgm, 1);
@@ -174,9 +174,9 @@ void GrainRoundLoseWait() {
     work->loseTimer = 0;
     // The lose pose: both pictures stretched to twice their width.
     const int bodyX = GrainTrunc(g.playerX + 5);
-    GrainStretch(grainScene.playerBody, bodyX, 149, bodyX + 104, 149 + 120);
+    wzSpriteStretch(grainScene.playerBody, bodyX, 149, bodyX + 104, 149 + 120);
     const int bowlX = GrainTrunc(g.playerX - 58);
-    GrainStretch(grainScene.bowl, bowlX, 186, bowlX + 116, 186 + 58);
+    wzSpriteStretch(grainScene.bowl, bowlX, 186, bowlX + 116, 186 + 58);
     ++*wzCurrentState;
 }
 

@@ -35,7 +35,7 @@ void ScoreDigitsUpdate() {
         WzSprite* s = d->digits[i];
         seen = seen || c != 0;
         s->visible = (seen || i == 4) ? 1 : 0;
-        GrainSetSource(s, 29 * c, 146, 29 * c + 28, 179);
-        GrainPlace(s, 225 + 29 * i, GrainTrunc(2 - std::fabs(2 * std::sin(i + d->phase))));
+        wzSpriteSetSource(s, 29 * c, 146, 29 * c + 28, 179);
+        wzSpritePlace(s, 225 + 29 * i, GrainTrunc(2 - std::fabs(2 * std::sin(i + d->phase))));
     }
 }
