@@ -1,17 +1,11 @@
 #include "shell/link_static.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <thread>
-#include <vector>
-
 #include <wx/dcclient.h>
 #include <wx/msgdlg.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 
-extern char** environ;
+#include "platform/desktop_open.h"
 
 namespace {
 
@@ -32,23 +26,7 @@ wxColour ToColour(ColorRef c) { return wxColour(ColorRefR(c), ColorRefG(c), Colo
 
 }  // namespace
 
-bool MgOpenUrlWithDesktop(const std::string& url) {
-    if (url.empty()) return false;
-    // The address is one argument vector entry, never part of a command
-    // line, so nothing in it is interpreted.
-    std::vector<char> program{'x', 'd', 'g', '-', 'o', 'p', 'e', 'n', '\0'};
-    std::vector<char> address(url.begin(), url.end());
-    address.push_back('\0');
-    char* argv[] = {program.data(), address.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program.data(), nullptr, nullptr, argv, environ) != 0) return false;
-    // The opener may wait for the browser; it is reaped on the side.
-    std::thread([child] {
-        int status = 0;
-        waitpid(child, &status, 0);
-    }).detach();
-    return true;
-}
+bool MgOpenUrlWithDesktop(const std::string& url) { return platform::OpenWithDesktop(url); }
 
 void CMgLinkStatic::SetActions(UrlOpener opener, ErrorBox failed) {
     Opener() = opener ? std::move(opener) : UrlOpener(&MgOpenUrlWithDesktop);
