@@ -114,7 +114,8 @@ entry="$(wait_window "すごいハイスコア" 40)" || fail "no name entry afte
 sleep 0.5
 import -window root "$out/name_entry.png"
 
-xdotool windowfocus "$entry" 2>/dev/null || true
+xdotool windowfocus --sync "$entry" 2>/dev/null || true
+sleep 0.3
 xdotool type --delay 60 "$name"
 sleep 0.3
 xdotool key Tab Tab space

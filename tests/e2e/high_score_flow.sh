@@ -159,7 +159,8 @@ sleep 1.5
   || fail "the game went on while the name entry was up"
 
 # The preset name is selected: typing replaces it. Tab, Tab: "ハイスコア".
-xdotool windowfocus "$entry" 2>/dev/null || true
+xdotool windowfocus --sync "$entry" 2>/dev/null || true
+sleep 0.3
 xdotool type --delay 60 "$name"
 sleep 0.3
 xdotool key Tab Tab space

@@ -134,7 +134,8 @@ shoot_view "$out/play.png"
 entry="$(wait_window "すごいハイスコア" 40)" || fail "no name entry after the round"
 sleep 0.5
 import -window root "$out/name_entry.png"
-xdotool windowfocus "$entry" 2>/dev/null || true
+xdotool windowfocus --sync "$entry" 2>/dev/null || true
+sleep 0.3
 xdotool type --delay 60 "$name"
 sleep 0.3
 xdotool key Tab Tab space
