@@ -91,7 +91,25 @@ int CMgDialogBar::Create(wxWindow* parent, unsigned id, long style) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetFont(MgShellFont(9));
 
-    // Children in template order; everything but the logo starts hidden.
+    CreateChildren();
+    SetButtonPictures();
+    PlaceChildren();
+
+    handCursor = wxCursor(wxCURSOR_HAND);
+    if (handCursor.IsOk()) logo->SetCursor(handCursor);
+
+    Bind(wxEVT_SIZE, &CMgDialogBar::OnSize, this);
+    Bind(wxEVT_PAINT, &CMgDialogBar::OnPaint, this);
+    Bind(wxEVT_BUTTON, &CMgDialogBar::OnLogoClicked, this, IDC_BAR_LOGO);
+
+    const wxSize size = GetClientSize();
+    const BarPoint at = MgLogoPosition(size.x, logo->GetSize().x, quitButton->GetRect().GetRight() + 1);
+    logo->Move(at.x, at.y);
+    return 1;
+}
+
+// Children in template order; everything but the logo starts hidden.
+void CMgDialogBar::CreateChildren() {
     auto makeButton = [this](int controlId) {
         auto* button = new CMgBarButton;
         button->Hide();
@@ -114,7 +132,9 @@ int CMgDialogBar::Create(wxWindow* parent, unsigned id, long style) {
     logo = new CMgBarLogo;
     logo->Create(this, IDC_BAR_LOGO);
     helpButton = makeButton(IDC_BAR_HELP);
+}
 
+void CMgDialogBar::SetButtonPictures() {
     const auto buttons = ButtonsInBarOrder();
     for (int i = 0; i < kFlyInPictures; ++i) {
         CMgBarButton* b = buttons[i];
@@ -125,7 +145,9 @@ int CMgDialogBar::Create(wxWindow* parent, unsigned id, long style) {
         if (p.disabled) b->SetBitmap(p.disabled, kPictureKey, Disabled);
         if (!p.greyWhenDisabled) b->greyWhenDisabled = 0;
     }
+}
 
+void CMgDialogBar::PlaceChildren() {
     const auto layout = MgBarLayout();
     const std::array<wxWindow*, kBarSlots> slots{startButton,     resetButton, sep1,
                                                  highScoreButton, helpButton,  versionButton,
@@ -138,18 +160,6 @@ int CMgDialogBar::Create(wxWindow* parent, unsigned id, long style) {
             slots[slot]->SetSize(r.x, r.y, r.w, r.h);
         }
     }
-
-    handCursor = wxCursor(wxCURSOR_HAND);
-    if (handCursor.IsOk()) logo->SetCursor(handCursor);
-
-    Bind(wxEVT_SIZE, &CMgDialogBar::OnSize, this);
-    Bind(wxEVT_PAINT, &CMgDialogBar::OnPaint, this);
-    Bind(wxEVT_BUTTON, &CMgDialogBar::OnLogoClicked, this, IDC_BAR_LOGO);
-
-    const wxSize size = GetClientSize();
-    const BarPoint at = MgLogoPosition(size.x, logo->GetSize().x, quitButton->GetRect().GetRight() + 1);
-    logo->Move(at.x, at.y);
-    return 1;
 }
 
 std::array<CMgBarButton*, kFlyInPictures> CMgDialogBar::ButtonsInBarOrder() const {

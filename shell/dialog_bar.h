@@ -68,6 +68,9 @@ private:
                                 std::array<int, kFlyInPictures> targets);
 
     std::array<CMgBarButton*, kFlyInPictures> ButtonsInBarOrder() const;
+    void CreateChildren();
+    void SetButtonPictures();
+    void PlaceChildren();
     wxRect StripRect() const;
     void ShowFlyInFrame(const FlyInFrame& frame);
     void EndFlyIn();
