@@ -3,43 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 
-#include "platform/resources.h"
 #include "runtime/bmp_reader.h"
-#include "runtime/pack_reader.h"
 #include "runtime/wave_reader.h"
-#include "tests/support/test_support.h"
+#include "tests/support/pack_fixture.h"
 
 namespace {
 
-class IntroPack : public ::testing::Test {
+class IntroPack : public testsupport::BuiltPackTest {
 protected:
-    void SetUp() override {
-        pack_ = testsupport::ReadFileBytes(PENMO_BINARY_DIR "/packs/intro.pack");
-        ASSERT_FALSE(pack_.empty());
-        table_[0] = {"ZQV", "DATAFILE", pack_.data(), pack_.size()};
-        platform::InstallResources(table_);
-        wzSetPackName("DATAFILE");
-    }
-    void TearDown() override {
-        wzSetPackName("");
-        platform::InstallResources({});
-    }
-
-    std::vector<uint8_t> Entry(const char* name) {
-        char buffer[260];
-        std::strcpy(buffer, name);
-        const char* path = wzExtractPackFile(buffer);
-        if (!path) return {};
-        std::vector<uint8_t> bytes = testsupport::ReadFileBytes(path);
-        wzDeletePackFile();
-        return bytes;
-    }
-
-    testsupport::TempBase temp_;
-    std::vector<uint8_t> pack_;
-    platform::EmbeddedResource table_[1];
+    IntroPack() : BuiltPackTest(PENMO_BINARY_DIR "/packs/intro.pack") {}
 };
 
 TEST_F(IntroPack, LogoStripHasTheIntroLayout) {
