@@ -6,13 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <functional>
+#include <memory>
+#include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "runtime/wave_reader.h"
@@ -20,25 +16,15 @@
 #include "tests/support/test_support.h"
 #include "tests/support/wave_backend_recording.h"
 
-
 namespace {
 
-using testsupport::kBlockBytes;
-using testsupport::kBlocks;
-using testsupport::kBlockSamples;
-using testsupport::kLevelStep;
-using testsupport::Levels;
-using testsupport::LevelRun;
-using testsupport::RecordedRuns;
-using testsupport::RunInFreshProcess;
-using testsupport::WaitUntil;
-using testsupport::WaveBackendEnv;
-constexpr uint32_t kRate = testsupport::kRecordingRate;
+using namespace testsupport;
+constexpr uint32_t kRate = kRecordingRate;
 
-bool InChild() { return testsupport::InFreshProcess(); }
+bool InChild() { return InFreshProcess(); }
 
 // The staircase's samples.
-std::vector<uint8_t> StepSamples() { return wavetest::Pcm16(testsupport::StepLevels()); }
+std::vector<uint8_t> StepSamples() { return wavetest::Pcm16(StepLevels()); }
 
 std::vector<uint8_t> FormatBlock(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits) {
     std::vector<uint8_t> block = wavetest::FormatRecord(tag, channels, rate, bits);
@@ -72,8 +58,7 @@ protected:
 
 TEST_F(OpenALSoundDeviceTest, StopKeepsThePlaceAndRewindPlayRestarts) {
     if (!InChild()) {
-        testsupport::TempBase dir;
-        ASSERT_EQ(RunInFreshProcess(WaveBackendEnv(dir.Path())), 0);
+        ASSERT_EQ(RecordInFreshProcess(), 0);
         return;
     }
     auto sound = StepSound();
@@ -124,8 +109,7 @@ TEST_F(OpenALSoundDeviceTest, StopKeepsThePlaceAndRewindPlayRestarts) {
 
 TEST_F(OpenALSoundDeviceTest, LoopsAndTakesANewRateWhilePlaying) {
     if (!InChild()) {
-        testsupport::TempBase dir;
-        ASSERT_EQ(RunInFreshProcess(WaveBackendEnv(dir.Path())), 0);
+        ASSERT_EQ(RecordInFreshProcess(), 0);
         return;
     }
     auto sound = StepSound();
@@ -169,8 +153,7 @@ TEST_F(OpenALSoundDeviceTest, LoopsAndTakesANewRateWhilePlaying) {
 
 TEST_F(OpenALSoundDeviceTest, RefusesFormatsAndSizesItCannotPlay) {
     if (!InChild()) {
-        testsupport::TempBase dir;
-        ASSERT_EQ(RunInFreshProcess(WaveBackendEnv(dir.Path())), 0);
+        ASSERT_EQ(RecordInFreshProcess(), 0);
         return;
     }
     const std::vector<uint8_t> samples(64, 0x80);

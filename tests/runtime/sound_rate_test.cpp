@@ -5,13 +5,6 @@
 // fresh copy of this program.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <functional>
-#include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/resources.h"
@@ -21,26 +14,16 @@
 #include "tests/support/test_support.h"
 #include "tests/support/wave_backend_recording.h"
 
-
 namespace {
 
-using testsupport::kBlockBytes;
-using testsupport::kBlocks;
-using testsupport::kBlockSamples;
-using testsupport::kLevelStep;
-using testsupport::Levels;
-using testsupport::LevelRun;
-using testsupport::RecordedRuns;
-using testsupport::RunInFreshProcess;
-using testsupport::WaitUntil;
-using testsupport::WaveBackendEnv;
-constexpr uint32_t kRate = testsupport::kRecordingRate;
+using namespace testsupport;
+constexpr uint32_t kRate = kRecordingRate;
 
-bool InChild() { return testsupport::InFreshProcess(); }
+bool InChild() { return InFreshProcess(); }
 
 // The staircase as a wave resource.
 const std::vector<uint8_t>& StepWave() {
-    static const std::vector<uint8_t> wave = wavetest::MonoWave(testsupport::StepLevels(), kRate);
+    static const std::vector<uint8_t> wave = wavetest::MonoWave(StepLevels(), kRate);
     return wave;
 }
 
@@ -66,8 +49,7 @@ protected:
 
 TEST_F(SoundRateTest, PlayingSoundGoesOnAtTheNewRateWithoutARestart) {
     if (!InChild()) {
-        testsupport::TempBase dir;
-        ASSERT_EQ(RunInFreshProcess(WaveBackendEnv(dir.Path())), 0);
+        ASSERT_EQ(RecordInFreshProcess(), 0);
         return;
     }
     platform::SoundBuffer* b = Buffer();
@@ -112,8 +94,7 @@ TEST_F(SoundRateTest, PlayingSoundGoesOnAtTheNewRateWithoutARestart) {
 
 TEST_F(SoundRateTest, StoppedSoundTakesTheRateAtItsNextPlay) {
     if (!InChild()) {
-        testsupport::TempBase dir;
-        ASSERT_EQ(RunInFreshProcess(WaveBackendEnv(dir.Path())), 0);
+        ASSERT_EQ(RecordInFreshProcess(), 0);
         return;
     }
     platform::SoundBuffer* b = Buffer();

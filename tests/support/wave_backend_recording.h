@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/wave_reader.h"
+#include "tests/support/test_support.h"
 
 extern char** environ;
 
@@ -69,6 +70,13 @@ inline std::vector<std::string> WaveBackendEnv(const std::string& dir) {
                            "output-limiter = false\nperiod_size = 256\n[wave]\nfile = "
                         << recording << "\n";
     return {"ALSOFT_CONF=" + conf, std::string(kRecordingVar) + "=" + recording};
+}
+
+// Runs the current test again in a new process that records its mix into
+// a private directory; its exit status.
+inline int RecordInFreshProcess() {
+    TempBase dir;
+    return RunInFreshProcess(WaveBackendEnv(dir.Path()));
 }
 
 // The staircase's samples.
