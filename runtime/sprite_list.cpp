@@ -113,3 +113,14 @@ void wzSpriteStretch(WzSprite* s, int left, int top, int right, int bottom) {
     s->x2 = right;
     s->y2 = bottom;
 }
+
+WzSprite* wzSpriteMake(uint32_t key, int object, int left, int top, int right, int bottom, int x,
+                       int y, bool visible) {
+    WzSprite* s = wzSpriteCreate(key);
+    if (!s) return nullptr;
+    s->object = object;
+    wzSpriteSetSource(s, left, top, right, bottom);
+    wzSpritePlace(s, x, y);
+    s->visible = visible ? 1 : 0;
+    return s;
+}

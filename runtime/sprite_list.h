@@ -42,3 +42,7 @@ void wzSpriteMoveSource(WzSprite* s, int left, int top);
 void wzSpritePlace(WzSprite* s, int x, int y);
 // Stretched into the box.
 void wzSpriteStretch(WzSprite* s, int left, int top, int right, int bottom);
+// A new sprite of object-table entry object with its source rectangle,
+// unstretched at (x, y); null when wzSpriteCreate gives none.
+WzSprite* wzSpriteMake(uint32_t key, int object, int left, int top, int right, int bottom, int x,
+                       int y, bool visible);

@@ -22,12 +22,7 @@ int OrchardTrunc(float v) { return OrchardTrunc(static_cast<double>(v)); }
 
 WzSprite* OrchardSprite(uint32_t key, int image, int left, int top, int right, int bottom, int x,
                         int y, bool visible) {
-    WzSprite* s = wzSpriteCreate(key);
-    s->object = orchardWorld.images[image];
-    wzSpriteSetSource(s, left, top, right, bottom);
-    wzSpritePlace(s, x, y);
-    s->visible = visible ? 1 : 0;
-    return s;
+    return wzSpriteMake(key, orchardWorld.images[image], left, top, right, bottom, x, y, visible);
 }
 
 void OrchardSetCamera(float x) { ProjSetCamera(x, -10.0f, 20.0f, 90.0f, -16.0f, 0.0f, 300.0f); }

@@ -17,8 +17,8 @@ void GameCursorCreate() {
     auto* c = static_cast<GameCursor*>(
         wzTaskCreate(kCursorTable, kGrainCursorPriority, 1, sizeof(GameCursor)));
     if (!c) return;
-    c->sprite = GrainMakeSprite(11002, grainAssets.objects[kGrainHyouji], 132, 194, 148, 210, 0, 0,
-                                true);
+    c->sprite =
+        wzSpriteMake(11002, grainAssets.objects[kGrainHyouji], 132, 194, 148, 210, 0, 0, true);
 }
 
 void GameCursorUpdate() {

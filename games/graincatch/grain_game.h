@@ -87,7 +87,3 @@ struct GrainRoundWork {
 // Truncation toward zero that cannot overflow: NaN gives 0, values past
 // the int range are held at a large bound.
 int GrainTrunc(double v);
-
-// A new sprite with its picture, source and place.
-WzSprite* GrainMakeSprite(uint32_t key, int object, int left, int top, int right, int bottom,
-                          int x, int y, bool visible);

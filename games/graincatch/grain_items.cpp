@@ -41,8 +41,8 @@ void SpawnGrainItem(float x, float y, int kind) {
     } else if (kind > 0) {
         left = 32 * kind - 32, top = 227, right = 32 * kind - 1, bottom = 251;
     }
-    item->sprite = GrainMakeSprite(601, grainAssets.objects[kGrainHyouji], left, top, right, bottom,
-                                   GrainTrunc(x), GrainTrunc(y), true);
+    item->sprite = wzSpriteMake(601, grainAssets.objects[kGrainHyouji], left, top, right, bottom,
+                                GrainTrunc(x), GrainTrunc(y), true);
     item->x = x;
     item->y = y;
     item->velocity = 0;

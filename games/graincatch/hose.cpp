@@ -44,17 +44,17 @@ void HoseCreate() {
     if (wzChance(50) == 1) row = wzRandom(1, 3);
     for (int i = 0; i < kPileTiles; ++i) {
         const int c = wzRandom(0, 3);
-        h->tiles[i] = GrainMakeSprite(9001, o[kGrainKona], 100 * c, 100 * row, 100 * c + 100,
-                                      100 * row + 100, 100 * i, 0, true);
+        h->tiles[i] = wzSpriteMake(9001, o[kGrainKona], 100 * c, 100 * row, 100 * c + 100,
+                                   100 * row + 100, 100 * i, 0, true);
     }
     const int x = GrainTrunc(g.dropperX + 20);
     for (int i = 0; i < kHoseSegments; ++i) {
-        h->segments[i] = GrainMakeSprite(201, o[kGrainPipe], 320, 50, 351, 81, x, 49 - i * i / 6,
-                                         true);
+        h->segments[i] =
+            wzSpriteMake(201, o[kGrainPipe], 320, 50, 351, 81, x, 49 - i * i / 6, true);
         h->pulse[i] = 0;
     }
-    h->nozzle1 = GrainMakeSprite(511, o[kGrainPipe], 0, 0, 63, 49, x, 36, true);
-    h->nozzle2 = GrainMakeSprite(651, o[kGrainPipe], 64, 0, 127, 49, x, 36, true);
+    h->nozzle1 = wzSpriteMake(511, o[kGrainPipe], 0, 0, 63, 49, x, 36, true);
+    h->nozzle2 = wzSpriteMake(651, o[kGrainPipe], 64, 0, 127, 49, x, 36, true);
     h->pulsePhase = 0;
     h->pulseAccumulator = 0;
 }

@@ -57,8 +57,8 @@ void SpawnPasserBy(int kind) {
         p->velocity = (kind == 1 ? 4 : 32) * direction;
     }
     p->phase = 0;
-    p->sprite = GrainMakeSprite(102, grainAssets.objects[kGrainSonota], 0, top, look.width,
-                                top + look.height, GrainTrunc(p->x), GrainTrunc(p->y), true);
+    p->sprite = wzSpriteMake(102, grainAssets.objects[kGrainSonota], 0, top, look.width,
+                             top + look.height, GrainTrunc(p->x), GrainTrunc(p->y), true);
 }
 
 void PasserByMove() {

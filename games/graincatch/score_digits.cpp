@@ -17,8 +17,8 @@ void ScoreDigitsCreate() {
         wzTaskCreate(kDigitsTable, kGrainTaskPriority, 1, sizeof(ScoreDigits)));
     if (!d) return;
     const int sheet = grainAssets.objects[kGrainHyouji];
-    for (WzSprite*& s : d->digits) s = GrainMakeSprite(9501, sheet, 0, 146, 28, 179, 0, 2, false);
-    d->unit = GrainMakeSprite(9501, sheet, 290, 146, 318, 179, 370, 2, true);
+    for (WzSprite*& s : d->digits) s = wzSpriteMake(9501, sheet, 0, 146, 28, 179, 0, 2, false);
+    d->unit = wzSpriteMake(9501, sheet, 290, 146, 318, 179, 370, 2, true);
     d->phase = 0;
 }
 

@@ -11,34 +11,21 @@
 
 LaneWorld laneWorld;
 
-namespace {
-
-WzSprite* CreateSprite(uint32_t key, int object, int left, int top, int right, int bottom,
-                       int x, int y, bool visible) {
-    WzSprite* s = wzSpriteCreate(key);
-    s->object = object;
-    wzSpriteSetSource(s, left, top, right, bottom);
-    wzSpritePlace(s, x, y);
-    s->visible = visible ? 1 : 0;
-    return s;
-}
-
-}  // namespace
-
 void MgGameStart() {
     LaneWorld& w = laneWorld;
     wzSeedRandom(static_cast<uint32_t>(platform::UnixTime()));
     wzTaskCreate(kLaneRoundTable, kLaneTaskPriority, 1, sizeof(LaneRoundWork));
     wzSeedRandom(static_cast<uint32_t>(platform::UnixTime()));
 
-    w.titleSprite = CreateSprite(10001, w.objects[kLaneTitle], 0, 0, 400, 300, 0, 0, true);
-    w.bannerSprite = CreateSprite(9001, w.objects[kLaneBannerSheet], 0, 0, 363, 77, 19, 111, true);
+    w.titleSprite = wzSpriteMake(10001, w.objects[kLaneTitle], 0, 0, 400, 300, 0, 0, true);
+    w.bannerSprite = wzSpriteMake(9001, w.objects[kLaneBannerSheet], 0, 0, 363, 77, 19, 111, true);
     w.indicatorSprite =
-        CreateSprite(9001, w.objects[kLanePartsSheet], 0, 122, 95, 135, 303, 284, true);
+        wzSpriteMake(9001, w.objects[kLanePartsSheet], 0, 122, 95, 135, 303, 284, true);
     for (int i = 0; i < kLaneItemSlots; ++i) {
-        w.itemSprites[i] = CreateSprite(1001, w.objects[kLaneItemSheet], 0, 0, 56, 107, 0, 0, false);
+        w.itemSprites[i] =
+            wzSpriteMake(1001, w.objects[kLaneItemSheet], 0, 0, 56, 107, 0, 0, false);
         w.markerSprites[i] =
-            CreateSprite(1001, w.objects[kLanePartsSheet], 308, 219, 367, 242, 0, 0, false);
+            wzSpriteMake(1001, w.objects[kLanePartsSheet], 308, 219, 367, 242, 0, 0, false);
     }
 
     LaneCursorCreate();

@@ -13,12 +13,7 @@ namespace {
 
 WzSprite* CreateSprite(uint32_t key, int bitmap, int left, int top, int right, int bottom, int x,
                        int y, bool visible) {
-    WzSprite* s = wzSpriteCreate(key);
-    s->object = dodgeAssets.bitmaps[bitmap];
-    wzSpriteSetSource(s, left, top, right, bottom);
-    wzSpritePlace(s, x, y);
-    s->visible = visible ? 1 : 0;
-    return s;
+    return wzSpriteMake(key, dodgeAssets.bitmaps[bitmap], left, top, right, bottom, x, y, visible);
 }
 
 }  // namespace

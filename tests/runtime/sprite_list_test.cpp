@@ -60,6 +60,24 @@ TEST_F(SpriteListTest, NewSpritesAreHiddenAndZeroed) {
     EXPECT_EQ(s->key, 9u);
 }
 
+TEST_F(SpriteListTest, MadeSpritesTakeTheirPictureSourceAndPlace) {
+    WzSprite* back = wzSpriteMake(7, 3, 10, 20, 40, 60, -5, 8, false);
+    WzSprite* front = wzSpriteMake(2, 4, 0, 0, 1, 1, 0, 0, true);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(Order(), (std::vector<WzSprite*>{front, back}));
+    EXPECT_EQ(back->object, 3);
+    EXPECT_EQ(back->srcLeft, 10);
+    EXPECT_EQ(back->srcTop, 20);
+    EXPECT_EQ(back->srcRight, 40);
+    EXPECT_EQ(back->srcBottom, 60);
+    EXPECT_EQ(back->x, -5);
+    EXPECT_EQ(back->y, 8);
+    EXPECT_EQ(back->stretch, 0);
+    EXPECT_EQ(back->visible, 0);
+    EXPECT_EQ(front->visible, 1);
+}
+
 TEST_F(SpriteListTest, DrawsBackToFrontByTheFirstRuleThatApplies) {
     Start(32);
     MakeObject(1, 4, 4, 0x111111);
@@ -100,6 +118,7 @@ TEST(SpriteListFreeTest, LeavesNoListBehind) {
     EXPECT_EQ(wzSpriteFree(), 1);
     EXPECT_EQ(wzSpriteHead, nullptr);
     EXPECT_EQ(wzSpriteCreate(1), nullptr);
+    EXPECT_EQ(wzSpriteMake(1, 0, 0, 0, 1, 1, 0, 0, true), nullptr);
 }
 
 }  // namespace
