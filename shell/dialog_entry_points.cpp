@@ -51,7 +51,3 @@ void MgRunNameEntry(CMgFrame& frame) {
     ShownCursor cursor(frame);
     entry.RunNameEntry();
 }
-
-// The about box comes with its own dialog; until then the command opens
-// nothing.
-void MgShowAboutBox(CMgFrame&) {}

@@ -1,5 +1,5 @@
 // Where the frame opens the shell's dialogs: the high-score table and the
-// name entry, and the about box.
+// name entry.
 #pragma once
 
 class CMgFrame;
@@ -9,5 +9,3 @@ void MgShowHighScoreTable(CMgFrame& frame);
 // MGM_SCORE (OnScoreMessage): inserts the frame's pending score and, when
 // it entered the table, runs the name entry.
 void MgRunNameEntry(CMgFrame& frame);
-// Command 1006: the about box.
-void MgShowAboutBox(CMgFrame& frame);
