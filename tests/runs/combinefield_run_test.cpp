@@ -14,6 +14,7 @@ namespace {
 
 using testsupport::PixelHash;
 using testsupport::PngImage;
+using testsupport::ResetThenStartTrace;
 using testsupport::RunRecord;
 using testsupport::Steps;
 
@@ -95,10 +96,7 @@ TEST(CombineFieldReset, ResetDuringReadyOrPlayShowsTheTitleInTheNextStep) {
         const RunRecord run = Play(kRound + at + " reset\n" + again + " start\n",
                                    Steps(c.at + 3).Frames(3));
         ASSERT_EQ(run.status, 0);
-        std::vector<std::string> expected = {at + " state 0"};
-        if (c.musicPlaying) expected.push_back(at + " sound bgm.wav stop");
-        expected.insert(expected.end(), {again + " state 1", again + " sound ready.wav once"});
-        EXPECT_EQ(run.From(c.at), expected);
+        EXPECT_EQ(run.From(c.at), ResetThenStartTrace(c.at, c.at + 3, c.musicPlaying));
         // Every third frame: 168 is the Idle title, and every reset step
         // is one before a multiple of 3.
         const uint32_t title = PixelHash(run.Frame(168));

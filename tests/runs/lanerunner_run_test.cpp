@@ -30,6 +30,7 @@ const char kWinter[] = "2024-12-24";
 using Image = testsupport::PngImage;
 using testsupport::PixelHash;
 using testsupport::ReadPng;
+using testsupport::ResetThenStartTrace;
 using testsupport::RunOptions;
 using testsupport::RunRecord;
 using testsupport::Steps;
@@ -236,12 +237,7 @@ TEST(LaneRunnerReset, ResetInEachStateShowsTheTitleInTheNextStep) {
         const RunRecord run = Play("170 start\n" + at + " reset\n" + again + " start\n",
                              Steps(c.at + 3).Frames(3));
         ASSERT_EQ(run.status, 0);
-        // The round task sees Idle in the reset's own step and only stops
-        // the music; the reset state runs in the next one.
-        std::vector<std::string> expected = {at + " state 0"};
-        if (c.musicPlaying) expected.push_back(at + " sound bgm.wav stop");
-        expected.insert(expected.end(), {again + " state 1", again + " sound ready.wav once"});
-        EXPECT_EQ(run.From(c.at), expected);
+        EXPECT_EQ(run.From(c.at), ResetThenStartTrace(c.at, c.at + 3, c.musicPlaying));
         // Every third frame: 168 is the Idle title, and every reset step
         // is one before a multiple of 3.
         const uint32_t title = PixelHash(run.Frame(168));
@@ -352,12 +348,9 @@ TEST(LaneRunnerCalendar, CreditsAreWrittenAtEachRoundStartOnTheSixteenthOfOctobe
         const RunRecord run =
             Play("170 start\n200 reset\n210 start\n", Steps(212).Date(date));
         ASSERT_EQ(run.status, 0);
-        std::vector<long> steps;
-        for (const std::string& line : run.debug)
-            if (line.find("version 3.0") != std::string::npos || line.find("music") != std::string::npos)
-                steps.push_back(std::stol(line));
         const bool credits = std::string(date) == "2024-10-16";
-        EXPECT_EQ(steps, credits ? (std::vector<long>{170, 170, 210, 210}) : std::vector<long>{});
+        EXPECT_EQ(run.CreditSteps(),
+                  credits ? (std::vector<long>{170, 170, 210, 210}) : std::vector<long>{});
     }
 }
 

@@ -18,6 +18,7 @@
 namespace {
 
 using testsupport::PixelHash;
+using testsupport::ResetThenStartTrace;
 using testsupport::RunRecord;
 using testsupport::Steps;
 
@@ -280,12 +281,9 @@ TEST(ThrowDodgeCalendar, CreditsAreWrittenAtEachRoundStartOnTheSixteenthOfOctobe
         SCOPED_TRACE(date);
         const RunRecord run = Play("260 start\n300 reset\n310 start\n", Steps(312).Date(date));
         ASSERT_EQ(run.status, 0);
-        std::vector<long> steps;
-        for (const std::string& line : run.debug)
-            if (line.find("version 3.0") != std::string::npos || line.find("music") != std::string::npos)
-                steps.push_back(std::stol(line));
         const bool credits = std::string(date) == "2024-10-16";
-        EXPECT_EQ(steps, credits ? (std::vector<long>{260, 260, 310, 310}) : std::vector<long>{});
+        EXPECT_EQ(run.CreditSteps(),
+                  credits ? (std::vector<long>{260, 260, 310, 310}) : std::vector<long>{});
     }
 }
 
@@ -304,12 +302,7 @@ TEST(ThrowDodgeReset, ResetInEachStateShowsTheTitleInTheNextStep) {
         const RunRecord run =
             Play(std::string(kRound) + at + " reset\n" + again + " start\n", Steps(c.at + 3).Frames(5));
         ASSERT_EQ(run.status, 0);
-        // The round task sees Idle in the reset's own step and only stops
-        // the music; the reset state runs in the next one.
-        std::vector<std::string> expected = {at + " state 0"};
-        if (c.musicPlaying) expected.push_back(at + " sound bgm.wav stop");
-        expected.insert(expected.end(), {again + " state 1", again + " sound ready.wav once"});
-        EXPECT_EQ(run.From(c.at), expected);
+        EXPECT_EQ(run.From(c.at), ResetThenStartTrace(c.at, c.at + 3, c.musicPlaying));
         // Every fifth frame: 255 is the Idle title, and every reset step is
         // one before a multiple of 5.
         const uint32_t title = PixelHash(run.Frame(255));

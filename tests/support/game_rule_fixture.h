@@ -123,6 +123,24 @@ protected:
         platform::SetLocalTimeOverride(date);
     }
 
+    // Where the game's round task stands: 0 Idle, 2 READY, then the game's
+    // own play states.
+    virtual int RoundState() const = 0;
+    // From Idle into READY: the step that sees Playing, with the keys held
+    // at its start.
+    void StartRound(const char* heldKeys = "") {
+        if (RoundState() == 0) Step();
+        platform::SetKeysHeldForTest(heldKeys);
+        host_.SetGameState(Playing);
+        Step();
+        platform::SetKeysHeldForTest("");
+    }
+    // Through READY: the round task is in its first play state, not yet run.
+    void ToPlay(const char* heldKeys = "") {
+        StartRound(heldKeys);
+        while (RoundState() == 2) Step();
+    }
+
     // One 20 ms step with the edge flags cleared afterwards, as Tick does.
     void Step() {
         wzTaskRunStep();

@@ -53,6 +53,23 @@ std::vector<std::string> RunRecord::From(long step) const {
     return out;
 }
 
+std::vector<long> RunRecord::CreditSteps() const {
+    std::vector<long> steps;
+    for (const std::string& line : debug)
+        if (line.find("version 3.0") != std::string::npos ||
+            line.find("music") != std::string::npos)
+            steps.push_back(std::stol(line));
+    return steps;
+}
+
+std::vector<std::string> ResetThenStartTrace(long at, long again, bool musicPlaying) {
+    const std::string a = std::to_string(at), b = std::to_string(again);
+    std::vector<std::string> lines = {a + " state 0"};
+    if (musicPlaying) lines.push_back(a + " sound bgm.wav stop");
+    lines.insert(lines.end(), {b + " state 1", b + " sound ready.wav once"});
+    return lines;
+}
+
 RunRecord PlayRunner(const std::string& runnerPath, const std::string& program,
                      const std::string& script, const RunOptions& o) {
     RunRecord run;

@@ -59,7 +59,15 @@ struct RunRecord {
     std::vector<long> StepsOf(const std::string& what) const;
     // The lines from the given step on.
     std::vector<std::string> From(long step) const;
+    // Steps of the debug lines that write the credits (the framework's
+    // version and the music's), one per line.
+    std::vector<long> CreditSteps() const;
 };
+
+// The trace of a reset at step at and a start at step again: the round
+// task sees Idle in the reset's own step and only stops the music when it
+// played; the reset state runs in the start's step.
+std::vector<std::string> ResetThenStartTrace(long at, long again, bool musicPlaying);
 
 // Plays the script with the runner at runnerPath; the pack goes into the
 // run's own temporary folder, so runs may go on side by side.

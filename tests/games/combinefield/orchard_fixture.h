@@ -54,20 +54,6 @@ protected:
         MgGameStart();
     }
 
-    // From Idle into READY: the step that sees Playing.
-    void StartRound(const char* heldKeys = "") {
-        if (RoundState() == 0) Step();
-        platform::SetKeysHeldForTest(heldKeys);
-        host_.SetGameState(Playing);
-        Step();
-        platform::SetKeysHeldForTest("");
-    }
-    // Through READY: the round task is in the play state, not yet run.
-    void ToPlay(const char* heldKeys = "") {
-        StartRound(heldKeys);
-        while (RoundState() == 2) Step();
-    }
-
     // Ends every field object, as if the field were empty.
     void ClearField() {
         for (WzTask* t = wzTaskHead.next; t != &wzTaskTail; t = t->next) {
@@ -81,7 +67,7 @@ protected:
     OrchardRoundWork* RoundWork() const {
         return static_cast<OrchardRoundWork*>(RoundTask()->work);
     }
-    int RoundState() const { return RoundTask()->state; }
+    int RoundState() const override { return RoundTask()->state; }
 
     WzTask* FindTask(WzStateFunc first) const {
         for (WzTask* t = wzTaskHead.next; t != &wzTaskTail; t = t->next) {

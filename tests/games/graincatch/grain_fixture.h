@@ -54,23 +54,10 @@ protected:
         MgGameStart();
         wzSeedRandom(seed);
     }
-    // From Idle to the first READY step (state 2), keys held at the start.
-    void StartRound(const char* heldKeys = "") {
-        if (RoundState() == 0) Step();
-        platform::SetKeysHeldForTest(heldKeys);
-        host_.SetGameState(Playing);
-        Step();
-        platform::SetKeysHeldForTest("");
-    }
-    // Through READY into play (state 3) with the GO banner at 30.
-    void ToPlay(const char* heldKeys = "") {
-        StartRound(heldKeys);
-        while (RoundState() == 2) Step();
-    }
 
     WzTask* RoundTask() const { return FindTask(GrainRoundInit); }
     GrainRoundWork* RoundWork() const { return static_cast<GrainRoundWork*>(RoundTask()->work); }
-    int RoundState() const { return RoundTask()->state; }
+    int RoundState() const override { return RoundTask()->state; }
 
     WzTask* FindTask(WzStateFunc first) const {
         for (WzTask* t = wzTaskHead.next; t != &wzTaskTail; t = t->next)

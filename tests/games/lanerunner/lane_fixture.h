@@ -36,17 +36,13 @@ protected:
     // Starts the game as the boot task would; month and day set the local
     // date seen by the start and by every round start.
     void StartGame(int month = 6, int day = 10);
-    // From Idle through READY into the first play step's state.
-    void StartRound(const char* heldKeys = "");
-    void ToPlay(const char* heldKeys = "");
-
     // Runs into an item in the first play step: the round ends up in its
     // crash state with no particles coming any more.
     void CrashRound();
 
     WzTask* RoundTask() const;
     LaneRoundWork* RoundWork() const;
-    int RoundState() const;
+    int RoundState() const override;
     // No items, pads or balloons on the road; the rider stays alone.
     void ClearRoad();
 };
@@ -74,19 +70,6 @@ inline void LaneFixture::StartGame(int month, int day) {
     host_.SetGameState(Starting);
     MgGameStart();
     wzSeedRandom(12345);
-}
-
-inline void LaneFixture::StartRound(const char* heldKeys) {
-    if (RoundState() == 0) Step();
-    platform::SetKeysHeldForTest(heldKeys);
-    host_.SetGameState(Playing);
-    Step();
-    platform::SetKeysHeldForTest("");
-}
-
-inline void LaneFixture::ToPlay(const char* heldKeys) {
-    StartRound(heldKeys);
-    while (RoundState() == 2) Step();
 }
 
 inline void LaneFixture::CrashRound() {

@@ -53,7 +53,8 @@ protected:
         wzSeedRandom(12345);
     }
 
-    // From Idle into the first play step (GO, `started` set).
+    // From Idle into the first play step (GO, `started` set), stepping
+    // until the round task stands in its play state.
     void ToPlay() {
         if (RoundState() == 0) Step();
         host_.SetGameState(Playing);
@@ -66,7 +67,7 @@ protected:
             if (t->table[0] == first && t->table[t->state] != wzTaskDeleteCurrent) return t;
         return nullptr;
     }
-    int RoundState() const { return TaskStartingWith(DodgeRoundInit)->state; }
+    int RoundState() const override { return TaskStartingWith(DodgeRoundInit)->state; }
     DodgeRoundWork* RoundWork() const {
         return static_cast<DodgeRoundWork*>(TaskStartingWith(DodgeRoundInit)->work);
     }
