@@ -7,28 +7,16 @@
 #   fatal_start.sh LANERUNNER OUT_DIR
 set -euo pipefail
 
-if [ -z "${PENMO_E2E_OWN_DISPLAY:-}" ]; then
-  PENMO_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_own_display "$@"
 
 program="$1"
 out="$2"
 rm -rf "$out"
-mkdir -p "$out"/home "$out"/config "$out"/runtime "$out"/tmp/"penmo-$(id -u)"
-chmod 700 "$out"/runtime
-chmod 755 "$out"/tmp/"penmo-$(id -u)"
-export HOME="$out/home" XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/runtime"
-export TMPDIR="$out/tmp" ALSOFT_DRIVERS=null
+e2e_private_home
+mkdir -m 755 "$out/tmp/penmo-$(id -u)"
 
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$out/failure.png" 2>/dev/null || true
-  exit 1
-}
-
-"$program" > "$out/program.log" 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+e2e_start pid "$program" "$out/program.log"
 
 box=""
 for _ in $(seq 1 300); do
@@ -55,6 +43,5 @@ done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end after its error box"
 status=0
 wait "$pid" || status=$?
-trap - EXIT
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "PASS: error box shown, program ended with status 0"

@@ -14,64 +14,25 @@
 # OUT_DIR keeps the screenshots and logs of the last run.
 set -euo pipefail
 
-if [ -z "${PENMO_E2E_OWN_DISPLAY:-}" ]; then
-  PENMO_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_own_display "$@"
 
 program="$1"
 other="$2"
 record_tool="$3"
 out="$4"
 rm -rf "$out"
-mkdir -p "$out"/home "$out"/config "$out"/runtime "$out"/tmp
-chmod 700 "$out"/runtime "$out"/tmp
+e2e_private_home
 
 title="ペンモの砂"
 game_id="QEM100"
 other_title="ペンモのキャッチ"
 other_id="QAL100"
 name="ペンモ"
-pid=""
-other_pid=""
 
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$out/failure.png" 2>/dev/null || true
-  exit 1
-}
-cleanup() {
-  for p in "$pid" "$other_pid"; do
-    if [ -n "$p" ] && kill -0 "$p" 2>/dev/null; then kill "$p" 2>/dev/null || true; fi
-  done
-}
-trap cleanup EXIT
-
-export HOME="$out/home" XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/runtime"
-export TMPDIR="$out/tmp" ALSOFT_DRIVERS=null
 # 2026-06-15 12:00:41 UTC: not a credits' date.
 export PENMO_WALL_CLOCK=1781524841 TZ=UTC
 
-# The window of process $1 named exactly $2 (xdotool's name search misses
-# the UTF-8 titles).
-find_window() {
-  local id
-  for id in $(xdotool search --pid "$1" 2>/dev/null || true); do
-    if [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$2" ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-wait_window() {
-  for _ in $(seq 1 $(($3 * 10))); do
-    find_window "$1" "$2" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
-region_hash() { import -window root -crop "$1x$2+$3+$4" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
 view_hash() { region_hash 400 300 "$FX" $((FY + 36)); }
 start_hash() { region_hash 20 20 $((start_x - 10)) $((start_y - 10)); }
 # Which of the two top-level windows is drawn over the other: xwininfo
@@ -85,35 +46,9 @@ upper_of() {
   done
   echo none
 }
-wait_gone() {
-  for _ in $(seq 1 $(($2 * 10))); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  return 1
-}
 
-# The main window of process $1 named $2: the opening transition before it
-# has the same name, but not the frame's 400 x 336 client size.
-wait_frame() {
-  local id
-  for _ in $(seq 1 $(($3 * 10))); do
-    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
-      [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$2" ] || continue
-      geometry "$id" 2>/dev/null || continue
-      if [ "$WIDTH" = 400 ] && [ "$HEIGHT" = 336 ]; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  return 1
-}
-
-"$program" > "$out/program.log" 2>&1 &
-pid=$!
-frame="$(wait_frame "$pid" "$title" 30)" || fail "the main window \"$title\" did not appear"
+e2e_start pid "$program" "$out/program.log"
+frame="$(wait_frame "$pid" "$title" 400 336 30)" || fail "the main window \"$title\" did not appear"
 sleep 0.8
 geometry "$frame"
 FX=$X FY=$Y
@@ -137,17 +72,15 @@ titled="$(view_hash)"
 [ "$titled" != "$intro" ] || fail "the intro showed nothing but the title"
 
 # lanerunner beside it, opened over it.
-"$other" > "$out/other.log" 2>&1 &
-other_pid=$!
-other_frame="$(wait_frame "$other_pid" "$other_title" 30)" || fail "lanerunner's window did not appear"
+e2e_start other_pid "$other" "$out/other.log"
+other_frame="$(wait_frame "$other_pid" "$other_title" 400 336 30)" || fail "lanerunner's window did not appear"
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "graincatch ended when lanerunner started"
 [ "$(upper_of "$frame" "$other_frame")" = "$other_frame" ] || fail "lanerunner did not open over graincatch"
 import -window root "$out/side_by_side.png"
 
 # A second graincatch hands over to the first and leaves.
-"$program" > "$out/second.log" 2>&1 &
-second=$!
+e2e_start second "$program" "$out/second.log"
 wait_gone "$second" 15 || { kill "$second" 2>/dev/null || true; fail "the second start did not end"; }
 sleep 0.5
 [ "$(upper_of "$frame" "$other_frame")" = "$frame" ] || fail "the second start did not raise the first window"
@@ -191,47 +124,30 @@ done
 if [ "$scored" = 1 ]; then
   sleep 0.5
   import -window root "$out/name_entry.png"
-  xdotool windowfocus --sync "$entry" 2>/dev/null || true
-  sleep 0.3
-  xdotool type --delay 60 "$name"
-  sleep 0.3
-  xdotool key Tab Tab space
-  table="$(wait_window "$pid" "ハイスコア" 10)" || fail "the table did not open"
+  enter_name "$entry" "$name"
+  wait_window "$pid" "ハイスコア" 10 >/dev/null || fail "the table did not open"
   sleep 1.5
   import -window root "$out/table.png"
   xdotool key Return
-  for _ in $(seq 1 50); do
-    find_window "$pid" "ハイスコア" >/dev/null || break
-    sleep 0.1
-  done
+  wait_window_closed "$pid" "ハイスコア" 5 || true
 else
   [ "$(start_hash)" != "$disabled" ] || fail "the round did not end"
 fi
 sleep 0.5
 import -window root "$out/after_round.png"
 
-xdotool mousemove "$quit_x" "$quit_y" click 1
-wait_gone "$pid" 15 || fail "graincatch did not quit"
-wait "$pid" || true
-pid=""
+quit_by_button "$pid" "$quit_x" "$quit_y"
 geometry "$other_frame"
-xdotool mousemove $((X + 207)) $((Y + 18)) click 1
-wait_gone "$other_pid" 15 || fail "lanerunner did not quit"
-wait "$other_pid" || true
-other_pid=""
+quit_by_button "$other_pid" $((X + 207)) $((Y + 18))
 
 brand="$out/config/PALO-SVENTA"
 profile="$brand/$title.conf"
-[ -f "$profile" ] || fail "no settings file of graincatch"
-"$record_tool" "$profile" "$game_id" > "$out/record.txt" || fail "graincatch's stored record is unusable"
-cat "$out/record.txt"
 if [ "$scored" = 1 ]; then
-  grep -qx "rows=1" "$out/record.txt" || fail "the table should hold one row"
-  grep -qx "name=$name" "$out/record.txt" || fail "the stored name is not $name"
-  score="$(sed -n 's/^score=//p' "$out/record.txt")"
-  [ "$score" -ge 1 ] || fail "the stored score is $score"
+  expect_one_row "$record_tool" "$profile" "$game_id" "$name"
   grep -qx "text= *$score" "$out/record.txt" || fail "the score text is not the five-place tenth"
 else
+  [ -f "$profile" ] || fail "no settings file of graincatch"
+  "$record_tool" "$profile" "$game_id" > "$out/record.txt" || fail "graincatch's stored record is unusable"
   grep -qx "rows=0" "$out/record.txt" || fail "a round without a score left a row"
 fi
 "$record_tool" "$brand/$other_title.conf" "$other_id" > "$out/other_record.txt" \

@@ -14,32 +14,20 @@
 # OUT_DIR keeps the screenshots and logs of the last run.
 set -euo pipefail
 
-if [ -z "${PENMO_E2E_OWN_DISPLAY:-}" ]; then
-  PENMO_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_own_display "$@"
 
 program="$1"
 record_tool="$2"
 out="$3"
 rm -rf "$out"
-mkdir -p "$out"/home "$out"/config "$out"/runtime "$out"/tmp "$out"/bin
-chmod 700 "$out"/runtime "$out"/tmp
+mkdir -p "$out"/bin
+e2e_private_home
 
 title="ペンモのキャッチ"
 game_id="QAL100"
 name="ペンモ"
 opened="$out/opened.txt"
-pid=""
-
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$out/failure.png" 2>/dev/null || true
-  exit 1
-}
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
 
 # The browser stand-in records the address it was given.
 cat > "$out/bin/xdg-open" <<EOF
@@ -48,61 +36,12 @@ printf '%s\n' "\$*" >> "$opened"
 EOF
 chmod +x "$out/bin/xdg-open"
 
-export HOME="$out/home" XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/runtime"
-export TMPDIR="$out/tmp" PATH="$out/bin:$PATH" BROWSER="$out/bin/xdg-open" ALSOFT_DRIVERS=null
+export PATH="$out/bin:$PATH" BROWSER="$out/bin/xdg-open"
 # 2026-06-15 12:00:41 UTC: a summer day (no snow), not the credits' date.
 export PENMO_WALL_CLOCK=1781524841 TZ=UTC
 
-# The program's shown window named exactly $1, if there is one. Names are
-# compared here: xdotool's name search misses the UTF-8 titles.
-find_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-    if [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$1" ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-# The same, waiting up to $2 seconds.
-wait_window() {
-  for _ in $(seq 1 $(($2 * 10))); do
-    find_window "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# Sets X, Y, WIDTH and HEIGHT of a window.
-geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
-# A hash of a screen rectangle: W H X Y.
-region_hash() { import -window root -crop "$1x$2+$3+$4" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
-# Dialog units of a dialog window of w x h units to screen pixels.
-du_x() { echo $((DX + ($1 * DW + DUW / 2) / DUW)); }
-du_y() { echo $((DY + ($1 * DH + DUH / 2) / DUH)); }
-use_dialog() {
-  geometry "$1"
-  DX=$X DY=$Y DW=$WIDTH DH=$HEIGHT DUW=$2 DUH=$3
-}
-
-# The main window: the opening transition before it has the same name, but
-# not the frame's 400 x 336 client size.
-find_frame() {
-  local id
-  id="$(find_window "$title")" || return 1
-  geometry "$id"
-  [ "$WIDTH" = 400 ] && [ "$HEIGHT" = 336 ] && echo "$id"
-}
-
-"$program" > "$out/program.log" 2>&1 &
-pid=$!
-frame=""
-for _ in $(seq 1 200); do
-  frame="$(find_frame || true)"
-  [ -n "$frame" ] && break
-  sleep 0.1
-done
-[ -n "$frame" ] || fail "the main window did not appear"
+e2e_start pid "$program" "$out/program.log"
+frame="$(wait_frame "$pid" "$title" 400 336 20)" || fail "the main window did not appear"
 geometry "$frame"
 FX=$X FY=$Y
 # The program's own icon 128 (32 x 32) is the window's icon.
@@ -129,7 +68,7 @@ entry=""
 starts=0
 deadline=$((SECONDS + 75))
 while [ $SECONDS -lt $deadline ]; do
-  entry="$(find_window "すごいハイスコア" || true)"
+  entry="$(find_window "$pid" "すごいハイスコア" || true)"
   [ -n "$entry" ] && break
   kill -0 "$pid" 2>/dev/null || fail "the program ended during play"
   if [ "$(region_hash 20 20 $((start_x - 10)) $((start_y - 10)))" != "$disabled" ]; then
@@ -158,13 +97,9 @@ sleep 1.5
 [ "$(region_hash 400 "$still_height" "$FX" $((FY + 36)))" = "$still" ] \
   || fail "the game went on while the name entry was up"
 
-# The preset name is selected: typing replaces it. Tab, Tab: "ハイスコア".
-xdotool windowfocus --sync "$entry" 2>/dev/null || true
-sleep 0.3
-xdotool type --delay 60 "$name"
-sleep 0.3
-xdotool key Tab Tab space
-table="$(wait_window "ハイスコア" 10)" || fail "the table did not open"
+# The preset name is selected: typing replaces it.
+enter_name "$entry" "$name"
+table="$(wait_window "$pid" "ハイスコア" 10)" || fail "the table did not open"
 sleep 1.5
 import -window root "$out/table.png"
 
@@ -197,29 +132,12 @@ done
 
 # OK (80, 197, 50 x 14) closes the table; the bar's quit button ends.
 xdotool mousemove "$(du_x 105)" "$(du_y 204)" click 1
-for _ in $(seq 1 50); do
-  find_window "ハイスコア" >/dev/null || break
-  sleep 0.1
-done
+wait_window_closed "$pid" "ハイスコア" 5 || true
 sleep 0.5
 import -window root "$out/after_table.png"
-xdotool mousemove "$quit_x" "$quit_y" click 1
-for _ in $(seq 1 150); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then fail "the program did not quit"; fi
-wait "$pid" || true
-pid=""
+quit_by_button "$pid" "$quit_x" "$quit_y"
 
-profile="$out/config/PALO-SVENTA/$title.conf"
-[ -f "$profile" ] || fail "no settings file after quitting"
-"$record_tool" "$profile" "$game_id" > "$out/record.txt" || fail "the stored record is unusable"
-cat "$out/record.txt"
-grep -qx "rows=1" "$out/record.txt" || fail "the table should hold one row"
-grep -qx "name=$name" "$out/record.txt" || fail "the stored name is not $name"
-score="$(sed -n 's/^score=//p' "$out/record.txt")"
-[ "$score" -ge 1 ] || fail "the stored score is $score"
+expect_one_row "$record_tool" "$out/config/PALO-SVENTA/$title.conf" "$game_id" "$name"
 expected="$(sed -n 's/^url=//p' "$out/record.txt")"
 case "$expected" in
   "https://www.example.com/cgi-bin/ranking/rdiv.cgi?Y"*) ;;

@@ -12,35 +12,21 @@
 # OUT_DIR keeps the screenshots and logs of the last run.
 set -euo pipefail
 
-if [ -z "${PENMO_E2E_OWN_DISPLAY:-}" ]; then
-  PENMO_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_own_display "$@"
 
 program="$1"
 runner="$2"
 record_tool="$3"
 out="$4"
 rm -rf "$out"
-mkdir -p "$out"/home "$out"/config "$out"/runtime "$out"/tmp "$out"/ref
-chmod 700 "$out"/runtime "$out"/tmp
+mkdir -p "$out"/ref
+e2e_private_home
 
 title="ペンモのコロコロ計画"
 game_id="ZR100"
 name="ペンモ"
-pid=""
 
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$out/failure.png" 2>/dev/null || true
-  exit 1
-}
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
-
-export HOME="$out/home" XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/runtime"
-export TMPDIR="$out/tmp" ALSOFT_DRIVERS=null
 # 2026-06-15 12:00:00 UTC: the second of the minute is 0, not the credits' date.
 export PENMO_WALL_CLOCK=1781524800 TZ=UTC
 
@@ -51,24 +37,6 @@ export PENMO_WALL_CLOCK=1781524800 TZ=UTC
 partner_ref="$out/ref/frame-000010.png"
 maker_ref="$out/ref/frame-000130.png"
 
-find_window() {
-  local id
-  for id in $(xdotool search --pid "$pid" 2>/dev/null || true); do
-    if [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$1" ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-wait_window() {
-  for _ in $(seq 1 $(($2 * 10))); do
-    find_window "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
 # The view (500 x 375 under the bar) as a PNG file.
 shoot_view() { import -window root -crop "500x375+$FX+$((FY + 36))" +repage "$1" 2>/dev/null; }
 # Pixels that differ between two pictures of the same size.
@@ -85,23 +53,11 @@ wait_view() {
   echo "last difference: $n pixels" >&2
   return 1
 }
-du_x() { echo $((DX + ($1 * DW + DUW / 2) / DUW)); }
-du_y() { echo $((DY + ($1 * DH + DUH / 2) / DUH)); }
-use_dialog() {
-  geometry "$1"
-  DX=$X DY=$Y DW=$WIDTH DH=$HEIGHT DUW=$2 DUH=$3
-}
 
-"$program" > "$out/program.log" 2>&1 &
-pid=$!
-frame="$(wait_window "$title" 20)" || fail "the main window did not appear"
+e2e_start pid "$program" "$out/program.log"
 # The window is sized while the opening transition runs over its place.
-for _ in $(seq 1 100); do
-  geometry "$frame"
-  [ "$WIDTH" = 500 ] && [ "$HEIGHT" = 411 ] && break
-  sleep 0.1
-done
-[ "$WIDTH" = 500 ] && [ "$HEIGHT" = 411 ] || fail "the client area is ${WIDTH}x$HEIGHT, not 500x411"
+frame="$(wait_frame "$pid" "$title" 500 411 30)" || fail "the main window with a 500 x 411 client area did not appear"
+geometry "$frame"
 FX=$X FY=$Y
 quit_x=$((FX + 207)) quit_y=$((FY + 18))
 view_x=$((FX + 250)) view_y=$((FY + 36 + 300))
@@ -131,15 +87,11 @@ sleep 3
 shoot_view "$out/play.png"
 [ "$(differing "$out/title.png" "$out/play.png")" != "0" ] || fail "the click did not start a round"
 
-entry="$(wait_window "すごいハイスコア" 40)" || fail "no name entry after the round"
+entry="$(wait_window "$pid" "すごいハイスコア" 40)" || fail "no name entry after the round"
 sleep 0.5
 import -window root "$out/name_entry.png"
-xdotool windowfocus --sync "$entry" 2>/dev/null || true
-sleep 0.3
-xdotool type --delay 60 "$name"
-sleep 0.3
-xdotool key Tab Tab space
-table="$(wait_window "ハイスコア" 10)" || fail "the table did not open"
+enter_name "$entry" "$name"
+table="$(wait_window "$pid" "ハイスコア" 10)" || fail "the table did not open"
 sleep 1.5
 import -window root "$out/table.png"
 
@@ -153,30 +105,14 @@ colours="$(convert "$out/table.png" -crop "$(( $(du_x 205) - sx ))x$(( $(du_y 18
 [ "$colours" = 1 ] || fail "something is drawn where Send would be ($colours colours)"
 # OK (79, 169, 50 x 14) closes the table.
 xdotool mousemove "$(du_x 104)" "$(du_y 176)" click 1
-closed=""
-for _ in $(seq 1 50); do
-  if ! find_window "ハイスコア" >/dev/null; then closed=1; break; fi
-  sleep 0.1
-done
-[ -n "$closed" ] || fail "OK of the smaller table did not close it"
+wait_window_closed "$pid" "ハイスコア" 5 || fail "OK of the smaller table did not close it"
 
-xdotool mousemove "$quit_x" "$quit_y" click 1
-for _ in $(seq 1 150); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then fail "the program did not quit"; fi
-wait "$pid" || true
-pid=""
+quit_by_button "$pid" "$quit_x" "$quit_y"
 
 profile="$out/config/PALO-SVENTA/$title.conf"
-[ -f "$profile" ] || fail "no settings file after quitting"
-"$record_tool" "$profile" "$game_id" > "$out/record.txt" || fail "the stored record is unusable"
-cat "$out/record.txt"
-grep -qx "rows=1" "$out/record.txt" || fail "the table should hold one row"
-grep -qx "name=$name" "$out/record.txt" || fail "the stored name is not $name"
+expect_one_row "$record_tool" "$profile" "$game_id" "$name"
 grep -qx "text=3" "$out/record.txt" || fail "the stored score text is not 3"
-grep -qx "score=3" "$out/record.txt" || fail "the stored score is not 3"
+[ "$score" = 3 ] || fail "the stored score is not 3"
 # Nothing of a ranking upload is kept beside the record.
 if grep -qi "rank\|cgi" "$profile"; then fail "the profile keeps ranking settings"; fi
 echo "PASS: partner and maker logos, a round of 3 stored for $name, the smaller table"

@@ -9,35 +9,25 @@
 # OUT_DIR keeps the screenshots, the program's output and any reports.
 set -euo pipefail
 
-if [ -z "${PENMO_E2E_OWN_DISPLAY:-}" ]; then
-  PENMO_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+source "$(dirname "$0")/../e2e/e2e_lib.sh"
+e2e_own_display "$@"
 
 program="$1"
 suppressions="$2"
 out="$3"
 rm -rf "$out"
-mkdir -p "$out"/home "$out"/config "$out"/runtime "$out"/tmp
-chmod 700 "$out"/runtime "$out"/tmp
+e2e_private_home
 
 title="ペンモのキャッチ"
-pid=""
 
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$out/failure.png" 2>/dev/null || true
+e2e_on_fail() {
+  local report
   for report in "$out"/sanitizer.*; do
     [ -f "$report" ] && cat "$report" >&2
   done
-  exit 1
+  return 0
 }
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
 
-export HOME="$out/home" XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/runtime"
-export TMPDIR="$out/tmp" ALSOFT_DRIVERS=null
 # No accessibility bridge: its bus connection is never torn down.
 export NO_AT_BRIDGE=1
 export PENMO_WALL_CLOCK=1781524841 TZ=UTC
@@ -47,31 +37,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:log_path=$out/sanitizer"
 export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$out/sanitizer"
 
-# The program's shown window named exactly $1 (xdotool's name search misses
-# the UTF-8 titles).
-find_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-    if [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$1" ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-wait_window() {
-  for _ in $(seq 1 $(($2 * 10))); do
-    find_window "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
-region_hash() { import -window root -crop "$1x$2+$3+$4" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
-
-"$program" > "$out/program.log" 2>&1 &
-pid=$!
-frame="$(wait_window "$title" 60)" || fail "the main window did not appear"
+e2e_start pid "$program" "$out/program.log"
+frame="$(wait_window "$pid" "$title" 60)" || fail "the main window did not appear"
 # The frame may still move to its place after it first shows: wait until
 # it has stood still for a second.
 geometry "$frame"
@@ -137,7 +104,6 @@ done
 kill -0 "$pid" 2>/dev/null && fail "the program did not quit on Escape"
 status=0
 wait "$pid" || status=$?
-pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 if compgen -G "$out/sanitizer.*" > /dev/null; then fail "a sanitizer reported"; fi
 if grep -q -e "runtime error:" -e "Sanitizer" "$out/program.log"; then fail "a sanitizer reported"; fi

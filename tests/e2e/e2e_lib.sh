@@ -1,0 +1,152 @@
+# Window helpers of the end-to-end scripts, sourced after `set -euo pipefail`
+# and after the script has set `out` (the folder kept for the last run).
+# shellcheck shell=bash
+
+# Runs the calling script again under a virtual display of its own, once.
+e2e_own_display() {
+  if [ -z "${PENMO_E2E_OWN_DISPLAY:-}" ]; then
+    PENMO_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  fi
+}
+
+# The folders a program writes to under $1 (default $out), and the
+# environment that points the program at them. A file standing where the
+# settings folder goes is left in the way.
+e2e_private_home() {
+  local root="${1:-$out}"
+  mkdir -p "$root"/home "$root"/runtime "$root"/tmp
+  [ -e "$root/config" ] || mkdir "$root/config"
+  chmod 700 "$root"/runtime "$root"/tmp
+  export HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
+  export TMPDIR="$root/tmp" ALSOFT_DRIVERS=null
+}
+
+# Programs still running when the script ends are stopped.
+e2e_pids=()
+e2e_cleanup() {
+  local p
+  for p in "${e2e_pids[@]}"; do
+    if kill -0 "$p" 2>/dev/null; then kill "$p" 2>/dev/null || true; fi
+  done
+}
+trap e2e_cleanup EXIT
+
+# Starts program $2 with its output in file $3 and sets variable $1 to its
+# pid.
+e2e_start() {
+  "$2" > "$3" 2>&1 &
+  printf -v "$1" '%s' "$!"
+  e2e_pids+=("$!")
+}
+
+# A script may define e2e_on_fail to add to the report.
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$out/failure.png" 2>/dev/null || true
+  if declare -F e2e_on_fail >/dev/null; then e2e_on_fail; fi
+  exit 1
+}
+
+# The shown window of process $1 named exactly $2. Names are compared here:
+# xdotool's name search misses the UTF-8 titles.
+find_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$2" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+# The same, waiting up to $3 seconds.
+wait_window() {
+  local _
+  for _ in $(seq 1 $(($3 * 10))); do
+    find_window "$1" "$2" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to $3 seconds until process $1 has no shown window named $2.
+wait_window_closed() {
+  local _
+  for _ in $(seq 1 $(($3 * 10))); do
+    find_window "$1" "$2" >/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Sets X, Y, WIDTH and HEIGHT of a window.
+geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+
+# The main window of process $1 named $2 once its client area is $3 x $4:
+# the opening transition before it has the same name but another size.
+# Waits up to $5 seconds; sets FX and FY to the window's place.
+wait_frame() {
+  local id _
+  for _ in $(seq 1 $(($5 * 10))); do
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
+      [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$2" ] || continue
+      geometry "$id" 2>/dev/null || continue
+      if [ "$WIDTH" = "$3" ] && [ "$HEIGHT" = "$4" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to $2 seconds for process $1 to end.
+wait_gone() {
+  local _
+  for _ in $(seq 1 $(($2 * 10))); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A hash of a screen rectangle: W H X Y.
+region_hash() { import -window root -crop "$1x$2+$3+$4" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+
+# Dialog units of dialog window $1 of $2 x $3 units to screen pixels.
+use_dialog() {
+  geometry "$1"
+  DX=$X DY=$Y DW=$WIDTH DH=$HEIGHT DUW=$2 DUH=$3
+}
+du_x() { echo $((DX + ($1 * DW + DUW / 2) / DUW)); }
+du_y() { echo $((DY + ($1 * DH + DUH / 2) / DUH)); }
+
+# Types name $2 into the name entry $1 once it has the focus (typed before,
+# the keys go elsewhere and the preset name is stored), then Tab, Tab,
+# space: "ハイスコア", which opens the table.
+enter_name() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  sleep 0.3
+  xdotool type --delay 60 "$2"
+  sleep 0.3
+  xdotool key Tab Tab space
+}
+
+# Clicks at ($2, $3), the bar's quit button, and waits for process $1 to end.
+quit_by_button() {
+  xdotool mousemove "$2" "$3" click 1
+  wait_gone "$1" 15 || fail "the program did not quit"
+  wait "$1" || true
+}
+
+# The one row stored in settings file $2 under key $3 by record tool $1:
+# named $4 with a score of at least 1. Leaves the record in
+# $out/record.txt and its score in $score.
+expect_one_row() {
+  [ -f "$2" ] || fail "no settings file after quitting"
+  "$1" "$2" "$3" > "$out/record.txt" || fail "the stored record is unusable"
+  cat "$out/record.txt"
+  grep -qx "rows=1" "$out/record.txt" || fail "the table should hold one row"
+  grep -qx "name=$4" "$out/record.txt" || fail "the stored name is not $4"
+  score="$(sed -n 's/^score=//p' "$out/record.txt")"
+  [ "$score" -ge 1 ] || fail "the stored score is $score"
+}
