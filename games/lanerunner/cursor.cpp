@@ -17,11 +17,8 @@ const WzStateFunc kCursorTable[] = {LaneCursorStep, wzTaskDeleteCurrent};
 void LaneCursorCreate() {
     auto* c = static_cast<LaneCursor*>(
         wzTaskCreate(kCursorTable, kLaneCursorPriority, 1, sizeof(LaneCursor)));
-    c->sprite = wzSpriteCreate(10002);
-    c->sprite->object = laneWorld.objects[kLanePartsSheet];
-    wzSpriteSetSource(c->sprite, 260, 35, 276, 51);
-    wzSpritePlace(c->sprite, 0, 0);
-    c->sprite->visible = 1;
+    c->sprite =
+        wzSpriteMake(10002, laneWorld.objects[kLanePartsSheet], 260, 35, 276, 51, 0, 0, true);
 }
 
 void LaneCursorStep() {

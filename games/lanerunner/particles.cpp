@@ -27,11 +27,8 @@ void Spawn(const WzStateFunc* table, int srcLeft, int srcTop, float x, float hei
     p->depth = depth;
     p->age = 0;
     p->phase = static_cast<float>(wzRandom(0, 638)) * 0.01f;
-    p->sprite = wzSpriteCreate(1001);
-    p->sprite->object = laneWorld.objects[kLanePartsSheet];
-    wzSpriteSetSource(p->sprite, srcLeft, srcTop, srcLeft + 13, srcTop + 13);
-    wzSpritePlace(p->sprite, 0, 0);
-    p->sprite->visible = 1;
+    p->sprite = wzSpriteMake(1001, laneWorld.objects[kLanePartsSheet], srcLeft, srcTop,
+                             srcLeft + 13, srcTop + 13, 0, 0, true);
 }
 
 // The shared tail of both steps: approach, key, drawing and ageing. A spark

@@ -74,10 +74,8 @@ void LanePropSpawn(int kind, float x, float height, float depth) {
     p->height = height;
     p->depth = depth;
     p->kind = kind;
-    p->sprite = wzSpriteCreate(5001);
-    p->sprite->object = laneWorld.objects[row.bitmap];
-    wzSpriteSetSource(p->sprite, row.left, row.top, row.left + row.width, row.top + row.height);
-    wzSpritePlace(p->sprite, 0, 0);
+    p->sprite = wzSpriteMake(5001, laneWorld.objects[row.bitmap], row.left, row.top,
+                             row.left + row.width, row.top + row.height, 0, 0, false);
 }
 
 void LanePropStep() {

@@ -63,12 +63,9 @@ void LaneRiderCreate() {
         wzTaskCreate(kRiderTable, kLaneTaskPriority, 1, sizeof(LaneRider)));
     for (int i = 0; i < kParts; ++i) {
         const PartLayout& p = kPartLayout[i];
-        WzSprite* s = wzSpriteCreate(p.key);
-        s->object = laneWorld.objects[kLaneRiderSheet];
-        wzSpriteSetSource(s, p.ground[0], p.ground[1], p.ground[0] + p.width, p.ground[1] + p.height);
-        wzSpritePlace(s, kRiderX, p.baseY);
-        s->visible = 1;
-        r->parts[i] = s;
+        r->parts[i] =
+            wzSpriteMake(p.key, laneWorld.objects[kLaneRiderSheet], p.ground[0], p.ground[1],
+                         p.ground[0] + p.width, p.ground[1] + p.height, kRiderX, p.baseY, true);
     }
     r->bodyPhase = 0;
     r->leftPhase = 0;

@@ -25,12 +25,8 @@ const WzStateFunc kScoreboardTable[] = {LaneScoreboardStep, wzTaskDeleteCurrent}
 constexpr uint32_t kHudKey = 9501;
 
 WzSprite* CreatePiece(int left, int top, int width, int height, int x, int y, bool visible) {
-    WzSprite* s = wzSpriteCreate(kHudKey);
-    s->object = laneWorld.objects[kLanePartsSheet];
-    wzSpriteSetSource(s, left, top, left + width, top + height);
-    wzSpritePlace(s, x, y);
-    s->visible = visible ? 1 : 0;
-    return s;
+    return wzSpriteMake(kHudKey, laneWorld.objects[kLanePartsSheet], left, top, left + width,
+                        top + height, x, y, visible);
 }
 
 // Zero-padded decimal digits of a HUD value.

@@ -17,12 +17,7 @@ struct LaneSky {
 const WzStateFunc kSkyTable[] = {LaneSkyStep, wzTaskDeleteCurrent};
 
 WzSprite* CreateLayer(int object, int y) {
-    WzSprite* s = wzSpriteCreate(1);
-    s->object = object;
-    wzSpriteSetSource(s, 0, 0, 400, 300);
-    wzSpritePlace(s, 0, y);
-    s->visible = 1;
-    return s;
+    return wzSpriteMake(1, object, 0, 0, 400, 300, 0, y, true);
 }
 
 }  // namespace
@@ -34,10 +29,7 @@ void LaneSkyCreate() {
     sky->high = CreateLayer(w.objects[kLaneSkyHigh], -600);
     sky->middle = CreateLayer(w.objects[kLaneSkyMiddle], -300);
     sky->low = CreateLayer(w.objects[kLaneSkyLow], 0);
-    sky->flyer = wzSpriteCreate(2);
-    sky->flyer->object = w.objects[kLanePartsSheet];
-    wzSpriteSetSource(sky->flyer, 39, 70, 133, 114);
-    wzSpritePlace(sky->flyer, 400, -744);
+    sky->flyer = wzSpriteMake(2, w.objects[kLanePartsSheet], 39, 70, 133, 114, 400, -744, false);
     w.flyerActive = 0;
 }
 

@@ -47,10 +47,7 @@ void LaneTossSpawn(int itemSlot) {
     t->depth = 0;
     t->itemSlot = itemSlot;
     t->divisor = 8.0f;
-    t->sprite = wzSpriteCreate(8001);
-    t->sprite->object = w.objects[kLanePartsSheet];
-    wzSpriteSetSource(t->sprite, 0, 148, 51, 176);
-    wzSpritePlace(t->sprite, 0, 0);
+    t->sprite = wzSpriteMake(8001, w.objects[kLanePartsSheet], 0, 148, 51, 176, 0, 0, false);
 }
 
 void LaneTossStep() {

@@ -16,11 +16,8 @@ const WzStateFunc kCursorTable[] = {GameCursorUpdate, wzTaskDeleteCurrent};
 void GameCursorCreate() {
     auto* c = static_cast<GameCursor*>(
         wzTaskCreate(kCursorTable, kDodgeCursorPriority, 1, sizeof(GameCursor)));
-    c->sprite = wzSpriteCreate(kDodgeKeyCursor);
-    c->sprite->object = dodgeAssets.bitmaps[kDodgeParts];
-    wzSpriteSetSource(c->sprite, 365, 505, 381, 521);
-    wzSpritePlace(c->sprite, 0, 0);
-    c->sprite->visible = 1;
+    c->sprite = wzSpriteMake(kDodgeKeyCursor, dodgeAssets.bitmaps[kDodgeParts], 365, 505, 381, 521,
+                             0, 0, true);
 }
 
 void GameCursorUpdate() {

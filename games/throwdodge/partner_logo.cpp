@@ -54,11 +54,7 @@ void PartnerLogoStart() {
     wzSetPackName("DATAFILE");
     g_logo.maker = wzLoadObject("palologo.bmp");
     g_logo.partner = wzLoadObject("hubologo.bmp");
-    g_logo.sprite = wzSpriteCreate(kDodgeKeyTitle);
-    g_logo.sprite->object = g_logo.partner;
-    wzSpriteSetSource(g_logo.sprite, 0, 0, 500, 375);
-    wzSpritePlace(g_logo.sprite, 0, 0);
-    g_logo.sprite->visible = 1;
+    g_logo.sprite = wzSpriteMake(kDodgeKeyTitle, g_logo.partner, 0, 0, 500, 375, 0, 0, true);
     work->counter = 0;
 }
 

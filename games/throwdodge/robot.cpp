@@ -55,11 +55,8 @@ void RobotCreate() {
     r->x = kStartX;
     r->phase = 0;
     r->facing = 0;
-    r->sprite = wzSpriteCreate(kDodgeKeyRobot);
-    r->sprite->object = dodgeAssets.bitmaps[kDodgeRobot1];
-    wzSpriteSetSource(r->sprite, 0, 0, kShownWidth, kShownHeight);
-    wzSpritePlace(r->sprite, static_cast<int>(kStartX), kFloorY);
-    r->sprite->visible = 1;
+    r->sprite = wzSpriteMake(kDodgeKeyRobot, dodgeAssets.bitmaps[kDodgeRobot1], 0, 0, kShownWidth,
+                             kShownHeight, static_cast<int>(kStartX), kFloorY, true);
 }
 
 void RobotUpdate() {

@@ -23,12 +23,9 @@ void ScoreDigitsCreate() {
     auto* d = static_cast<ScoreDigits*>(
         wzTaskCreate(kDigitsTable, kDodgeTaskPriority, 1, sizeof(ScoreDigits)));
     for (int i = 0; i < kDigits; ++i) {
-        WzSprite* s = wzSpriteCreate(kDodgeKeyDigits);
-        s->object = dodgeAssets.bitmaps[kDodgeParts];
-        wzSpriteSetSource(s, 0, kDigitTop, kDigitWidth, kDigitTop + kDigitHeight);
-        wzSpritePlace(s, 291 + kDigitWidth * i, 4);
-        s->visible = 1;
-        d->digits[i] = s;
+        d->digits[i] =
+            wzSpriteMake(kDodgeKeyDigits, dodgeAssets.bitmaps[kDodgeParts], 0, kDigitTop,
+                         kDigitWidth, kDigitTop + kDigitHeight, 291 + kDigitWidth * i, 4, true);
     }
 }
 
