@@ -88,7 +88,7 @@ void OrchardCombineStep() {
 
     c->trackPhase += 0.25f * w.speed;
     while (c->trackPhase >= 4.0f) c->trackPhase -= 4.0f;
-    int frame = OrchardTrunc(c->trackPhase);
+    int frame = wzTrunc(c->trackPhase);
     if (frame == 3) frame = 1;
     wzSpriteMoveSource(c->parts[kTracks], 0, 431 + 74 * frame);
 
@@ -99,16 +99,16 @@ void OrchardCombineStep() {
         const CombinePart& p = kParts[i];
         const int rx = wzRandom(0, 1);
         const int ry = wzRandom(0, 1);
-        wzSpritePlace(c->parts[i], OrchardTrunc(p.x + rx + t * p.lean),
-                     OrchardTrunc(p.y + ry - s * p.bob));
+        wzSpritePlace(c->parts[i], wzTrunc(p.x + rx + t * p.lean),
+                     wzTrunc(p.y + ry - s * p.bob));
     }
 
     if (w.losePose) {
         const CombinePart& p = kParts[kCab];
         const int rx = wzRandom(0, 1);
         const int ry = wzRandom(0, 1);
-        const int left = OrchardTrunc(p.x + rx + t * p.lean - 46);
-        const int top = OrchardTrunc(p.y + ry - s * p.bob);
+        const int left = wzTrunc(p.x + rx + t * p.lean - 46);
+        const int top = wzTrunc(p.y + ry - s * p.bob);
         wzSpriteStretch(c->parts[kCab], left, top, left + 184, top + 96);
         return;
     }
@@ -137,7 +137,7 @@ void OrchardChaffStep() {
     p->x += p->vx;
     p->y += p->vy;
     p->vy += 1.0f;
-    wzSpritePlace(p->sprite, OrchardTrunc(p->x), OrchardTrunc(p->y));
+    wzSpritePlace(p->sprite, wzTrunc(p->x), wzTrunc(p->y));
     p->age += 1;
     if (p->age > 30 || orchardWorld.sweep != 0) {
         wzSpriteDelete(p->sprite);

@@ -88,9 +88,9 @@ void Draw(FieldObject* o, const FieldObjectKind& row) {
     const float L = std::fabs(px1 - px) * 0.1f;
     const float W = static_cast<float>(row.width) * L;
     const float H = static_cast<float>(row.height) * L;
-    const int left = OrchardTrunc(px - W / 2.0f);
-    const int top = OrchardTrunc(py - H);
-    wzSpriteStretch(o->sprite, left, top, OrchardTrunc(left + W), OrchardTrunc(top + H));
+    const int left = wzTrunc(px - W / 2.0f);
+    const int top = wzTrunc(py - H);
+    wzSpriteStretch(o->sprite, left, top, wzTrunc(left + W), wzTrunc(top + H));
     o->sprite->visible = 1;
 }
 
@@ -150,7 +150,7 @@ void OrchardObjectStep() {
     auto* o = static_cast<FieldObject*>(wzCurrentWork);
     const FieldObjectKind& row = FieldKindTable[o->kind];
 
-    wzSpriteSetOrder(o->sprite, static_cast<uint32_t>(OrchardTrunc(6000.0f - 2.0f * o->depth)));
+    wzSpriteSetOrder(o->sprite, static_cast<uint32_t>(wzTrunc(6000.0f - 2.0f * o->depth)));
     Draw(o, row);
 
     if (w.sweep != 0) {
@@ -170,7 +170,7 @@ void OrchardObjectStep() {
     if (o->kind == 27 || o->kind == 28) {
         o->phase += 0.05f * w.speed;
         while (o->phase >= 2.0f) o->phase -= 2.0f;
-        wzSpriteMoveSource(o->sprite, 0, row.srcTop + 178 * OrchardTrunc(o->phase));
+        wzSpriteMoveSource(o->sprite, 0, row.srcTop + 178 * wzTrunc(o->phase));
     }
 
     if (o->kind < kFirstObstacle) return;

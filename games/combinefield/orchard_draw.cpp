@@ -5,21 +5,6 @@
 #include "games/combinefield/orchard_world.h"
 #include "runtime/projector.h"
 
-namespace {
-
-constexpr double kTruncBound = 1 << 30;
-
-}  // namespace
-
-int OrchardTrunc(double v) {
-    if (std::isnan(v)) return 0;
-    if (v > kTruncBound) return static_cast<int>(kTruncBound);
-    if (v < -kTruncBound) return -static_cast<int>(kTruncBound);
-    return static_cast<int>(v);
-}
-
-int OrchardTrunc(float v) { return OrchardTrunc(static_cast<double>(v)); }
-
 WzSprite* OrchardSprite(uint32_t key, int image, int left, int top, int right, int bottom, int x,
                         int y, bool visible) {
     return wzSpriteMake(key, orchardWorld.images[image], left, top, right, bottom, x, y, visible);
@@ -30,7 +15,7 @@ void OrchardSetCamera(float x) { ProjSetCamera(x, -10.0f, 20.0f, 90.0f, -16.0f, 
 void OrchardBannerStretch(WzSprite* banner, int n) {
     const float w = static_cast<float>((10 - n) * 50 + 497);
     const float h = static_cast<float>(n) * 8.2f;
-    const int x = OrchardTrunc(200.0f - w / 2.0f);
-    const int y = OrchardTrunc(150.0f - h / 2.0f);
-    wzSpriteStretch(banner, x, y, OrchardTrunc(x + w), OrchardTrunc(y + h));
+    const int x = wzTrunc(200.0f - w / 2.0f);
+    const int y = wzTrunc(150.0f - h / 2.0f);
+    wzSpriteStretch(banner, x, y, wzTrunc(x + w), wzTrunc(y + h));
 }

@@ -1,14 +1,10 @@
-// Small drawing helpers of the combine-field tasks: truncation, sprite
-// making and the one camera pose of the field.
+// Small drawing helpers of the combine-field tasks: sprite making and the
+// one camera pose of the field.
 #pragma once
 #include <cstdint>
 
 #include "runtime/sprite_list.h"
-
-// Truncation toward zero, held at a large bound instead of overflowing the
-// conversion (a projected point can land far outside the field).
-int OrchardTrunc(float v);
-int OrchardTrunc(double v);
+#include "runtime/truncation.h"
 
 // A new sprite of the given bitmap, unstretched at (x, y).
 WzSprite* OrchardSprite(uint32_t key, int image, int left, int top, int right, int bottom, int x,

@@ -119,7 +119,7 @@ void StepRarePicture(OrchardRoundWork* work) {
     WzSprite* picture = orchardWorld.rarePicture;
     if (work->rareTimer > 0) {
         work->rareTimer -= 1;
-        wzSpritePlace(picture, 55, OrchardTrunc(87.0f - 16.0f * std::fabs(std::sin(work->rareTimer / 6.0f))));
+        wzSpritePlace(picture, 55, wzTrunc(87.0f - 16.0f * std::fabs(std::sin(work->rareTimer / 6.0f))));
         picture->visible = 1;
         return;
     }

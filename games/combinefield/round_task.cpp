@@ -154,7 +154,7 @@ void OrchardStepSubmit() {
     const OrchardWorld& w = orchardWorld;
     IMgHost* host = wzGetHost();
     if (w.score >= 1 && w.hiddenMode == 0) {
-        const int32_t value = OrchardTrunc(w.score);
+        const int32_t value = wzTrunc(w.score);
         char text[16];
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
         host->SubmitScore(text, value);

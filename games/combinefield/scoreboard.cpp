@@ -41,7 +41,7 @@ void OrchardScoreboardStep() {
     }
     b->wobblePhase += 0.1f;
     char text[24];
-    std::snprintf(text, sizeof text, "%05ld", static_cast<long>(OrchardTrunc(orchardWorld.score)));
+    std::snprintf(text, sizeof text, "%05ld", static_cast<long>(wzTrunc(orchardWorld.score)));
     bool seen = false;
     for (int i = 0; i < 5; ++i) {
         const int d = text[i] - '0';
@@ -50,7 +50,7 @@ void OrchardScoreboardStep() {
         s->visible = (seen || i == 4) ? 1 : 0;
         ShowDigit(s, d);
         const float bob = std::fabs(4.0f * std::sin(0.6f * static_cast<float>(i) + b->wobblePhase));
-        wzSpritePlace(s, 143 + 40 * i, OrchardTrunc(6.0f - bob));
+        wzSpritePlace(s, 143 + 40 * i, wzTrunc(6.0f - bob));
     }
 }
 

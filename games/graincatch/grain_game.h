@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "runtime/sprite_list.h"
+#include "runtime/truncation.h"
 
 // Positions in GrainAssets::objects, in the order the asset list loads them.
 enum GrainObject : int {
@@ -84,6 +85,3 @@ struct GrainRoundWork {
     int32_t spare[3];
 };
 
-// Truncation toward zero that cannot overflow: NaN gives 0, values past
-// the int range are held at a large bound.
-int GrainTrunc(double v);

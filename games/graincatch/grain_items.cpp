@@ -42,7 +42,7 @@ void SpawnGrainItem(float x, float y, int kind) {
         left = 32 * kind - 32, top = 227, right = 32 * kind - 1, bottom = 251;
     }
     item->sprite = wzSpriteMake(601, grainAssets.objects[kGrainHyouji], left, top, right, bottom,
-                                GrainTrunc(x), GrainTrunc(y), true);
+                                wzTrunc(x), wzTrunc(y), true);
     item->x = x;
     item->y = y;
     item->velocity = 0;
@@ -83,15 +83,15 @@ void GrainItemFall() {
         item->velocity = static_cast<float>(item->velocity + 0.06 * g.speed);
         item->y += item->velocity;
         Sway(item);
-        const int j = GrainTrunc(item->y * 0.06666667);
-        const int x = GrainTrunc(item->x + wzRandom(-j, j));
-        const int y = GrainTrunc(item->y + wzRandom(-j, j));
+        const int j = wzTrunc(item->y * 0.06666667);
+        const int x = wzTrunc(item->x + wzRandom(-j, j));
+        const int y = wzTrunc(item->y + wzRandom(-j, j));
         wzSpritePlace(item->sprite, x, y);
         wzSpriteMoveSource(item->sprite, 33 * wzRandom(0, 3), 194);
     } else {
         item->y += 4 * g.speed;
         Sway(item);
-        wzSpritePlace(item->sprite, GrainTrunc(item->x), GrainTrunc(item->y + 4));
+        wzSpritePlace(item->sprite, wzTrunc(item->x), wzTrunc(item->y + 4));
     }
 }
 
@@ -106,7 +106,7 @@ void GrainItemHeld() {
     item->x = g.playerX + 7;
     item->y = item->heldTime + (item->kind == 7 ? 148 : 160);
     item->y += 4 * g.speed;
-    wzSpritePlace(item->sprite, GrainTrunc(item->x), GrainTrunc(item->y + 4));
+    wzSpritePlace(item->sprite, wzTrunc(item->x), wzTrunc(item->y + 4));
 }
 
 void GrainItemFree() {

@@ -23,7 +23,7 @@ void Shift(Hose* h) {
         const int p = h->pulse[i];
         wzSpriteSetSource(s, 320 + 32 * p, 50, 351 + 32 * p, 81);
     }
-    wzSpritePlace(h->segments[0], GrainTrunc(g.dropperX + 20), h->segments[0]->y);
+    wzSpritePlace(h->segments[0], wzTrunc(g.dropperX + 20), h->segments[0]->y);
     h->pulse[kHoseSegments - 1] = 0;
     h->pulseAccumulator += g.speed;
     if (h->pulseAccumulator >= 20 && !g.missed) {
@@ -47,7 +47,7 @@ void HoseCreate() {
         h->tiles[i] = wzSpriteMake(9001, o[kGrainKona], 100 * c, 100 * row, 100 * c + 100,
                                    100 * row + 100, 100 * i, 0, true);
     }
-    const int x = GrainTrunc(g.dropperX + 20);
+    const int x = wzTrunc(g.dropperX + 20);
     for (int i = 0; i < kHoseSegments; ++i) {
         h->segments[i] =
             wzSpriteMake(201, o[kGrainPipe], 320, 50, 351, 81, x, 49 - i * i / 6, true);
@@ -71,8 +71,8 @@ void HoseUpdate() {
         return;
     }
 
-    int top = std::max(GrainTrunc(300 - (g.speed - 0.5) * 20), 200);
-    if (!g.missed) top += wzRandom(0, GrainTrunc(g.speed));
+    int top = std::max(wzTrunc(300 - (g.speed - 0.5) * 20), 200);
+    if (!g.missed) top += wzRandom(0, wzTrunc(g.speed));
     for (WzSprite* s : h->tiles) wzSpritePlace(s, s->x, top);
 
     h->pulsePhase += g.speed;
@@ -81,7 +81,7 @@ void HoseUpdate() {
         Shift(h);
     }
 
-    const int nozzleX = GrainTrunc(g.dropperX + 20 - 16);
+    const int nozzleX = wzTrunc(g.dropperX + 20 - 16);
     wzSpritePlace(h->nozzle1, nozzleX, h->nozzle1->y);
     wzSpritePlace(h->nozzle2, nozzleX, h->nozzle2->y);
 }

@@ -25,7 +25,7 @@ PasserBy* Passer() { return static_cast<PasserBy*>(wzCurrentWork); }
 void SetFrame(PasserBy* p, int top) {
     const PasserLook& look = kLooks[p->kind];
     const int period = look.cycle;
-    int f = GrainTrunc(p->phase) % period;
+    int f = wzTrunc(p->phase) % period;
     if (f < 0) f += period;
     if (f > period / 2) f = period - f;
     const int left = look.step * f;
@@ -58,7 +58,7 @@ void SpawnPasserBy(int kind) {
     }
     p->phase = 0;
     p->sprite = wzSpriteMake(102, grainAssets.objects[kGrainSonota], 0, top, look.width,
-                             top + look.height, GrainTrunc(p->x), GrainTrunc(p->y), true);
+                             top + look.height, wzTrunc(p->x), wzTrunc(p->y), true);
 }
 
 void PasserByMove() {
@@ -70,7 +70,7 @@ void PasserByMove() {
         return;
     }
     p->x += p->velocity * g.speed;
-    wzSpritePlace(p->sprite, GrainTrunc(p->x), GrainTrunc(p->y));
+    wzSpritePlace(p->sprite, wzTrunc(p->x), wzTrunc(p->y));
     p->phase += g.speed;
 
     int top = p->sprite->srcTop;

@@ -40,9 +40,9 @@ void Pour() {
         g.pourFrame = 1;
         if (g.restLeft <= 0) {
             wzSoundPlay(grainAssets.sounds.ok1, 0);
-            const int kind = GrainTrunc(g.nextRestAt * 0.001) % 7 + 1;
+            const int kind = wzTrunc(g.nextRestAt * 0.001) % 7 + 1;
             SpawnGrainItem(g.dropperX + 20, 57, kind);
-            const int rate = std::min(GrainTrunc((g.speed - 0.5) * 2000 + 22050), 44100);
+            const int rate = std::min(wzTrunc((g.speed - 0.5) * 2000 + 22050), 44100);
             wzSoundSetFrequency(grainAssets.sounds.bgm, static_cast<uint32_t>(rate));
         }
         return;
@@ -53,7 +53,7 @@ void Pour() {
 
 void WalkDropper() {
     GrainGame& g = grainGame;
-    const int a = std::max(GrainTrunc(120 / g.speed), 10);
+    const int a = std::max(wzTrunc(120 / g.speed), 10);
     if (g.dropperMoving && wzRandom(0, a) != 0) {
         const float limit = 2 * g.speed;
         const float d = std::clamp((g.dropperTarget - g.dropperX) / (80 / g.speed), -limit, limit);
@@ -106,20 +106,20 @@ void GrainRoundPlay() {
         return;
     }
 
-    wzSpritePlace(s.playerBody, GrainTrunc(g.playerX + 31), 149);
-    wzSpritePlace(s.bowl, GrainTrunc(g.playerX), GrainTrunc(g.bowlPhase + 186));
+    wzSpritePlace(s.playerBody, wzTrunc(g.playerX + 31), 149);
+    wzSpritePlace(s.bowl, wzTrunc(g.playerX), wzTrunc(g.bowlPhase + 186));
     if (wzInput.leftPressed || wzInput.rightPressed) wzSoundPlay(grainAssets.sounds.pemmo, 0);
     MovePlayer();
 
-    int f = GrainTrunc(g.walkPhase);
+    int f = wzTrunc(g.walkPhase);
     if (f == 3) f = 1;
     wzSpriteMoveSource(s.playerBody, 53 * f, 121 * g.playerLook);
-    wzSpriteMoveSource(s.bowl, 212 + 59 * GrainTrunc(g.bowlPhase), 121 * g.playerLook);
+    wzSpriteMoveSource(s.bowl, 212 + 59 * wzTrunc(g.bowlPhase), 121 * g.playerLook);
 
-    wzSpriteMoveSource(s.dropperBody, GrainTrunc(68 * g.pourFrame), 118 * g.dropperLook);
-    wzSpritePlace(s.dropperBody, GrainTrunc(g.dropperX + 29), 17);
-    wzSpritePlace(s.dropperPartA, GrainTrunc(g.dropperX + 21), 58);
-    wzSpritePlace(s.dropperPartB, GrainTrunc(g.dropperX + 34), 55);
+    wzSpriteMoveSource(s.dropperBody, wzTrunc(68 * g.pourFrame), 118 * g.dropperLook);
+    wzSpritePlace(s.dropperBody, wzTrunc(g.dropperX + 29), 17);
+    wzSpritePlace(s.dropperPartA, wzTrunc(g.dropperX + 21), 58);
+    wzSpritePlace(s.dropperPartB, wzTrunc(g.dropperX + 34), 55);
 
     if (!g.missed) Pour();
     WalkDropper();
@@ -129,7 +129,7 @@ void GrainRoundPlay() {
 
     RareEvents();
     if (g.eggFalling) {
-        wzSpritePlace(s.egg, s.egg->x, GrainTrunc(s.egg->y + 2 * g.speed));
+        wzSpritePlace(s.egg, s.egg->x, wzTrunc(s.egg->y + 2 * g.speed));
         s.egg->visible = 1;
     }
 }

@@ -41,9 +41,9 @@ void GrainBannerBox(int c) {
     // Ten tenths give exactly the banner's own 361 x 72.
     const float w = static_cast<float>(c * 36.1);
     const float h = static_cast<float>(c * 7.2);
-    const int left = GrainTrunc(200.0f - w / 2);
-    const int top = GrainTrunc(150.0f - h / 2);
-    wzSpriteStretch(grainScene.banner, left, top, GrainTrunc(left + w), GrainTrunc(top + h));
+    const int left = wzTrunc(200.0f - w / 2);
+    const int top = wzTrunc(150.0f - h / 2);
+    wzSpriteStretch(grainScene.banner, left, top, wzTrunc(left + w), wzTrunc(top + h));
 }
 
 void GrainRoundInit() {
@@ -63,9 +63,9 @@ void GrainRoundInit() {
     g.playerLook = 0;
     if (wzChance(100) == 1) g.playerLook = wzRandom(1, 2);
     wzSpriteMoveSource(s.playerBody, 0, 121 * g.playerLook);
-    wzSpritePlace(s.playerBody, GrainTrunc(g.playerX + 31), 149);
+    wzSpritePlace(s.playerBody, wzTrunc(g.playerX + 31), 149);
     wzSpriteMoveSource(s.bowl, 212, 121 * g.playerLook);
-    wzSpritePlace(s.bowl, GrainTrunc(g.playerX), 186);
+    wzSpritePlace(s.bowl, wzTrunc(g.playerX), 186);
 
     g.dropperX = 149;
     g.dropperMoving = 0;
@@ -73,11 +73,11 @@ void GrainRoundInit() {
     g.dropperLook = 0;
     if (wzChance(100) == 1) g.dropperLook = wzRandom(1, 2);
     wzSpriteMoveSource(s.dropperBody, 0, 118 * g.dropperLook);
-    wzSpritePlace(s.dropperBody, GrainTrunc(g.dropperX + 29), 17);
+    wzSpritePlace(s.dropperBody, wzTrunc(g.dropperX + 29), 17);
     wzSpriteMoveSource(s.dropperPartA, 272, 118 * g.dropperLook + 20);
-    wzSpritePlace(s.dropperPartA, GrainTrunc(g.dropperX + 21), 58);
+    wzSpritePlace(s.dropperPartA, wzTrunc(g.dropperX + 21), 58);
     wzSpriteMoveSource(s.dropperPartB, 272, 118 * g.dropperLook);
-    wzSpritePlace(s.dropperPartB, GrainTrunc(g.dropperX + 34), 55);
+    wzSpritePlace(s.dropperPartB, wzTrunc(g.dropperX + 34), 55);
 
     g.missed = 0;
     g.waiting = 1;
@@ -173,9 +173,9 @@ void GrainRoundLoseWait() {
     wzSoundPlay(grainAssets.sounds.puu, 0);
     work->loseTimer = 0;
     // The lose pose: both pictures stretched to twice their width.
-    const int bodyX = GrainTrunc(g.playerX + 5);
+    const int bodyX = wzTrunc(g.playerX + 5);
     wzSpriteStretch(grainScene.playerBody, bodyX, 149, bodyX + 104, 149 + 120);
-    const int bowlX = GrainTrunc(g.playerX - 58);
+    const int bowlX = wzTrunc(g.playerX - 58);
     wzSpriteStretch(grainScene.bowl, bowlX, 186, bowlX + 116, 186 + 58);
     ++*wzCurrentState;
 }
@@ -195,7 +195,7 @@ void GrainRoundHandOver() {
     if (host->GetGameState() == Idle) {
         StopMusic();
     } else {
-        const int32_t v = GrainTrunc(g.score * 0.1);
+        const int32_t v = wzTrunc(g.score * 0.1);
         if (v >= 1 && !g.fastMode && !g.swayMode) {
             char text[16];
             std::snprintf(text, sizeof text, "%5d", static_cast<int>(v));

@@ -25,7 +25,7 @@ void ScoreDigitsCreate() {
 void ScoreDigitsUpdate() {
     auto* d = static_cast<ScoreDigits*>(wzCurrentWork);
     d->phase = static_cast<float>(d->phase + 0.1);
-    const long whole = GrainTrunc(grainGame.score);
+    const long whole = wzTrunc(grainGame.score);
     // Seven or more digits of score print six; the first five are shown.
     char text[24];
     std::snprintf(text, sizeof text, "%05lu", static_cast<unsigned long>(whole) / 10);
@@ -36,6 +36,6 @@ void ScoreDigitsUpdate() {
         seen = seen || c != 0;
         s->visible = (seen || i == 4) ? 1 : 0;
         wzSpriteSetSource(s, 29 * c, 146, 29 * c + 28, 179);
-        wzSpritePlace(s, 225 + 29 * i, GrainTrunc(2 - std::fabs(2 * std::sin(i + d->phase))));
+        wzSpritePlace(s, 225 + 29 * i, wzTrunc(2 - std::fabs(2 * std::sin(i + d->phase))));
     }
 }

@@ -4,23 +4,8 @@
 
 #include "runtime/projector.h"
 
-namespace {
-
-constexpr double kTruncBound = 1 << 30;
-
-}  // namespace
-
-int LaneTrunc(double v) {
-    if (std::isnan(v)) return 0;
-    if (v > kTruncBound) return static_cast<int>(kTruncBound);
-    if (v < -kTruncBound) return -static_cast<int>(kTruncBound);
-    return static_cast<int>(v);
-}
-
-int LaneTrunc(float v) { return LaneTrunc(static_cast<double>(v)); }
-
 uint32_t LaneDepthKey(float depth) {
-    return static_cast<uint32_t>(LaneTrunc(6000.0f - 2.0f * depth));
+    return static_cast<uint32_t>(wzTrunc(6000.0f - 2.0f * depth));
 }
 
 bool LaneProject(float x, float height, float depth, float* px, float* py) {

@@ -1,15 +1,11 @@
-// Small drawing helpers shared by the lane-runner's tasks: truncation,
-// depth keys and the road's projection.
+// Small drawing helpers shared by the lane-runner's tasks: depth keys and
+// the road's projection.
 #pragma once
 #include <cstdint>
 
 #include "runtime/sprite_list.h"
+#include "runtime/truncation.h"
 
-// Truncation toward zero; values beyond the pixel range that a point right
-// at the camera can project to are held at a large bound instead of
-// overflowing the conversion.
-int LaneTrunc(float v);
-int LaneTrunc(double v);
 
 // Key of an object on the road: nearer objects are drawn later.
 uint32_t LaneDepthKey(float depth);

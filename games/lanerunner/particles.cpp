@@ -48,9 +48,9 @@ void Advance(LaneParticle* p, bool newCell) {
         }
         if (L > 1.0f) L = 1.0f;
         const float s = 13.0f * L;
-        const int left = LaneTrunc(px0 - s * 0.5f);
-        const int top = LaneTrunc(py0 - s * 0.5f);
-        wzSpriteStretch(p->sprite, left, top, LaneTrunc(left + s), LaneTrunc(top + s));
+        const int left = wzTrunc(px0 - s * 0.5f);
+        const int top = wzTrunc(py0 - s * 0.5f);
+        wzSpriteStretch(p->sprite, left, top, wzTrunc(left + s), wzTrunc(top + s));
         p->sprite->visible = 1;
     } else {
         p->sprite->visible = 0;

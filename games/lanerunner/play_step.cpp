@@ -112,7 +112,7 @@ void SpawnRow() {
     LaneWorld& w = laneWorld;
     // The factor is the single-precision 0.02, multiplied without rounding
     // back: whole scores change rows at 51, 101, ...
-    const int row = LaneTrunc(static_cast<double>(w.score) * static_cast<double>(0.02f)) % 9;
+    const int row = wzTrunc(static_cast<double>(w.score) * static_cast<double>(0.02f)) % 9;
     for (float x : kSceneryX) LanePropSpawn(row, x, -5.0f, kSpawnDepth);
 
     if (wzChance(8000)) {
@@ -124,7 +124,7 @@ void SpawnRow() {
     }
 
     if (w.height <= 50.0f && std::fabs(w.verticalSpeed) < 5.0f) {
-        if (wzChance(LaneTrunc(w.ammo + 5.0f))) {
+        if (wzChance(wzTrunc(w.ammo + 5.0f))) {
             LanePropSpawn(9, RandomLane(), 0.0f, kSpawnDepth);
         } else {
             LaneItem& item = w.items[w.nextItemSlot];
@@ -180,15 +180,15 @@ bool StepItem(int i) {
         return false;
     }
     {
-        const int left = LaneTrunc(px0 - 28.0f * L);
-        const int top = LaneTrunc(py0 - 107.0f * L);
-        wzSpriteStretch(sprite, left, top, LaneTrunc(left + 56.0f * L), LaneTrunc(top + 107.0f * L));
+        const int left = wzTrunc(px0 - 28.0f * L);
+        const int top = wzTrunc(py0 - 107.0f * L);
+        wzSpriteStretch(sprite, left, top, wzTrunc(left + 56.0f * L), wzTrunc(top + 107.0f * L));
         sprite->visible = 1;
     }
     {
-        const int left = LaneTrunc(px0 - 29.5f * L);
-        const int top = LaneTrunc(py0 - 107.0f * L - 23.0f * L);
-        wzSpriteStretch(marker, left, top, LaneTrunc(left + 59.0f * L), LaneTrunc(top + 23.0f * L));
+        const int left = wzTrunc(px0 - 29.5f * L);
+        const int top = wzTrunc(py0 - 107.0f * L - 23.0f * L);
+        wzSpriteStretch(marker, left, top, wzTrunc(left + 59.0f * L), wzTrunc(top + 23.0f * L));
     }
 
     if (item.mark == 0 && w.ammo > 0) {

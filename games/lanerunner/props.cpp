@@ -89,9 +89,9 @@ void LanePropStep() {
                           &L)) {
         const float W = static_cast<float>(row.width) * L;
         const float H = static_cast<float>(row.height) * L;
-        const int left = LaneTrunc(px0 - W * 0.5f);
-        const int top = LaneTrunc(py0 - H);
-        wzSpriteStretch(p->sprite, left, top, LaneTrunc(left + W), LaneTrunc(top + H));
+        const int left = wzTrunc(px0 - W * 0.5f);
+        const int top = wzTrunc(py0 - H);
+        wzSpriteStretch(p->sprite, left, top, wzTrunc(left + W), wzTrunc(top + H));
         p->sprite->visible = 1;
     } else {
         p->sprite->visible = 0;

@@ -50,10 +50,10 @@ void Pose(LaneRider* r, Origin (*pick)(const PartLayout&)) {
 void Place(LaneRider* r, int y0, int y1, float bob) {
     wzSpritePlace(r->parts[0], kRiderX, y0);
     wzSpritePlace(r->parts[1], kRiderX, y1);
-    wzSpritePlace(r->parts[2], kRiderX, LaneTrunc(223.0f - bob));
-    wzSpritePlace(r->parts[3], kRiderX, LaneTrunc(181.0f - bob));
-    wzSpritePlace(r->parts[4], kRiderX, LaneTrunc(154.0f - bob));
-    wzSpritePlace(r->parts[5], kRiderX, LaneTrunc(248.0f - bob));
+    wzSpritePlace(r->parts[2], kRiderX, wzTrunc(223.0f - bob));
+    wzSpritePlace(r->parts[3], kRiderX, wzTrunc(181.0f - bob));
+    wzSpritePlace(r->parts[4], kRiderX, wzTrunc(154.0f - bob));
+    wzSpritePlace(r->parts[5], kRiderX, wzTrunc(248.0f - bob));
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void LaneRiderStep() {
     if (w.crashed) {
         Pose(r, [](const PartLayout& p) -> Origin { return p.crashed; });
         const float s = -std::fabs(4.0f * std::sin(r->bodyPhase));
-        const int y = LaneTrunc(154.0f + s);
+        const int y = wzTrunc(154.0f + s);
         Place(r, y, y, s);
         if (w.losePose) {
             WzSprite* body = r->parts[4];
@@ -102,7 +102,7 @@ void LaneRiderStep() {
         }
         r->bodyPhase += w.speed * 0.05f;
         const float b = 2.0f * std::sin(r->bodyPhase);
-        const int y = LaneTrunc(154.0f + b);
+        const int y = wzTrunc(154.0f + b);
         Place(r, y, y, b);
         return;
     }
@@ -117,15 +117,15 @@ void LaneRiderStep() {
     int y0 = 0, y1 = 0;
     if (d >= 1.0f) {
         r->rightPhase += step;
-        y0 = LaneTrunc(154.0f - std::fabs(4.0f * std::sin(r->leftPhase)));
-        y1 = LaneTrunc(154.0f - std::fabs(16.0f * std::sin(r->rightPhase)));
+        y0 = wzTrunc(154.0f - std::fabs(4.0f * std::sin(r->leftPhase)));
+        y1 = wzTrunc(154.0f - std::fabs(16.0f * std::sin(r->rightPhase)));
     } else if (d <= -1.0f) {
         r->leftPhase += step;
-        y0 = LaneTrunc(154.0f - std::fabs(16.0f * std::sin(r->leftPhase)));
-        y1 = LaneTrunc(154.0f - std::fabs(4.0f * std::sin(r->rightPhase)));
+        y0 = wzTrunc(154.0f - std::fabs(16.0f * std::sin(r->leftPhase)));
+        y1 = wzTrunc(154.0f - std::fabs(4.0f * std::sin(r->rightPhase)));
     } else {
         r->rightPhase = r->leftPhase;
-        y0 = y1 = LaneTrunc(154.0f - std::fabs(4.0f * std::sin(r->leftPhase)));
+        y0 = y1 = wzTrunc(154.0f - std::fabs(4.0f * std::sin(r->leftPhase)));
     }
     Place(r, y0, y1, s);
 }

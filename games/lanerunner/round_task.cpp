@@ -44,9 +44,9 @@ const char kCreditGame[] =
 void LaneBannerStretch(int c) {
     const float w = static_cast<float>(c) * 36.3f;
     const float h = static_cast<float>(c) * 7.7f;
-    const int left = LaneTrunc(200.0f - w * 0.5f);
-    const int top = LaneTrunc(150.0f - h * 0.5f);
-    wzSpriteStretch(laneWorld.bannerSprite, left, top, LaneTrunc(left + w), LaneTrunc(top + h));
+    const int left = wzTrunc(200.0f - w * 0.5f);
+    const int top = wzTrunc(150.0f - h * 0.5f);
+    wzSpriteStretch(laneWorld.bannerSprite, left, top, wzTrunc(left + w), wzTrunc(top + h));
 }
 
 bool LaneRoundIdleCheck() {
@@ -190,7 +190,7 @@ void LaneStepSubmit() {
     LaneWorld& w = laneWorld;
     IMgHost* host = wzGetHost();
     if (w.score >= 1 && w.oneButtonMode == 0) {
-        const int32_t value = LaneTrunc(w.score);
+        const int32_t value = wzTrunc(w.score);
         char text[16];
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
         host->SubmitScore(text, value);

@@ -32,7 +32,7 @@ WzSprite* CreatePiece(int left, int top, int width, int height, int x, int y, bo
 // Zero-padded decimal digits of a HUD value.
 template <size_t N>
 void Digits(char (&text)[N], const char* format, float value) {
-    std::snprintf(text, N, format, static_cast<long>(LaneTrunc(value)));
+    std::snprintf(text, N, format, static_cast<long>(wzTrunc(value)));
 }
 
 // Shows the digits of text on the sprites with their cell row; leading
@@ -61,7 +61,7 @@ void StepCombo(LaneScoreboard* b) {
         b->slide += 16;
         if (b->slide > 4) b->slide = 4;
         Digits(text, "%02ld", w.combo);
-        for (int i = 0; i < 2; ++i) wzSpritePlace(b->combo[i], LaneTrunc(19.0f * i + b->slide), 273);
+        for (int i = 0; i < 2; ++i) wzSpritePlace(b->combo[i], wzTrunc(19.0f * i + b->slide), 273);
         ShowNumber(b->combo, 2, text, 19, 219);
         b->comboLabel->visible = 0;
         b->lastCombo = w.combo;
@@ -71,7 +71,7 @@ void StepCombo(LaneScoreboard* b) {
     }
     if (b->blink > 0) {
         b->blink -= 1;
-        if (LaneTrunc(b->blink) % 20 > 10) {
+        if (wzTrunc(b->blink) % 20 > 10) {
             Digits(text, "%02ld", b->lastCombo);
             for (int i = 0; i < 2; ++i) wzSpritePlace(b->combo[i], 4 + 19 * i, 273);
             ShowNumber(b->combo, 2, text, 19, 219);

@@ -46,9 +46,9 @@ void LaneSkyStep() {
     }
 
     const float off = (w.height - kLaneGround) * 1.3f;
-    wzSpritePlace(sky->high, 0, LaneTrunc(-600.0f + off));
-    wzSpritePlace(sky->middle, 0, LaneTrunc(-300.0f + off));
-    wzSpritePlace(sky->low, 0, LaneTrunc(0.0f + off));
+    wzSpritePlace(sky->high, 0, wzTrunc(-600.0f + off));
+    wzSpritePlace(sky->middle, 0, wzTrunc(-300.0f + off));
+    wzSpritePlace(sky->low, 0, wzTrunc(0.0f + off));
 
     if (wzChance(20000) && !w.flyerActive) {
         w.flyerX = 400;
@@ -56,7 +56,7 @@ void LaneSkyStep() {
         w.flyerActive = 1;
     }
     if (w.flyerActive) {
-        wzSpritePlace(sky->flyer, LaneTrunc(w.flyerX), LaneTrunc(w.flyerY + off - 744.0f));
+        wzSpritePlace(sky->flyer, wzTrunc(w.flyerX), wzTrunc(w.flyerY + off - 744.0f));
         sky->flyer->visible = 1;
         w.flyerX -= 8;
         w.flyerY += 4;

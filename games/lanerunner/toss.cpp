@@ -72,9 +72,9 @@ void LaneTossStep() {
     wzSpriteSetOrder(t->sprite, LaneDepthKey(t->depth));
     float px0 = 0, py0 = 0, L = 0;
     if (LaneProjectScaled(t->x, t->height, t->depth, 1.0f, &px0, &py0, &L)) {
-        const int left = LaneTrunc(px0 - 25.5f * L);
-        const int top = LaneTrunc(py0 - 35.0f * L);
-        wzSpriteStretch(t->sprite, left, top, LaneTrunc(left + 51.0f * L), LaneTrunc(top + 35.0f * L));
+        const int left = wzTrunc(px0 - 25.5f * L);
+        const int top = wzTrunc(py0 - 35.0f * L);
+        wzSpriteStretch(t->sprite, left, top, wzTrunc(left + 51.0f * L), wzTrunc(top + 35.0f * L));
         t->sprite->visible = 1;
     } else {
         t->sprite->visible = 0;

@@ -5,6 +5,7 @@
 
 #include "runtime/sprite_list.h"
 #include "runtime/task_list.h"
+#include "runtime/truncation.h"
 
 inline constexpr int16_t kDodgeTaskPriority = 257;
 inline constexpr int16_t kDodgeCursorPriority = 256;
@@ -105,5 +106,3 @@ void PartnerLogoIdle();
 void PartnerLogoLoad();
 void PartnerLogoEnd();
 
-// Truncation toward zero that holds values beyond the int range at a bound.
-int DodgeTrunc(double v);

@@ -42,7 +42,7 @@ void Walk(RobotState* r, const Cell (&cells)[8], float direction) {
     const DodgeGame& g = dodgeGame;
     r->phase += 0.2f * g.speed;
     while (r->phase >= 8) r->phase -= 8;
-    ShowCell(r->sprite, cells[DodgeTrunc(r->phase)]);
+    ShowCell(r->sprite, cells[wzTrunc(r->phase)]);
     r->x += direction * 6.0f * g.speed;
     if (g.oilTimer > 0) r->x += direction * static_cast<float>(wzRandom(0, 25)) * g.speed;
 }
@@ -63,7 +63,7 @@ void RobotUpdate() {
     auto* r = static_cast<RobotState*>(wzCurrentWork);
     DodgeGame& g = dodgeGame;
     WzSprite* s = r->sprite;
-    g.robotX = DodgeTrunc(r->x);
+    g.robotX = wzTrunc(r->x);
 
     if (!g.started) {
         r->facing = 0;
@@ -76,7 +76,7 @@ void RobotUpdate() {
     if (g.hit) {
         s->object = dodgeAssets.bitmaps[kDodgeRobot1];
         if (g.losePose) {
-            const int left = DodgeTrunc(r->x - 82);
+            const int left = wzTrunc(r->x - 82);
             wzSpriteStretch(s, left, kFloorY, left + 2 * kShownWidth, kFloorY + kShownHeight);
         }
         return;
@@ -91,7 +91,7 @@ void RobotUpdate() {
         g.speed += 0.0002f;
         r->phase += 0.1f * g.speed;
         while (r->phase >= 2) r->phase -= 2;
-        const int f = DodgeTrunc(r->phase);
+        const int f = wzTrunc(r->phase);
         ShowStill(s, r->facing ? kPoseRight[f] : kPoseLeft[f]);
     } else if (left) {
         r->facing = 0;
@@ -105,7 +105,7 @@ void RobotUpdate() {
         ShowStill(s, r->facing ? kStandRight : kStandLeft);
         r->phase = 0;
     }
-    wzSpritePlace(s, DodgeTrunc(r->x), kFloorY);
+    wzSpritePlace(s, wzTrunc(r->x), kFloorY);
 
     if (g.oilTimer > 0) {
         g.oilTimer -= 1;
@@ -114,5 +114,5 @@ void RobotUpdate() {
     } else {
         s->object = dodgeAssets.bitmaps[kDodgeRobot1];
     }
-    g.robotX = DodgeTrunc(r->x);
+    g.robotX = wzTrunc(r->x);
 }

@@ -52,9 +52,9 @@ bool IdleTest() {
 void DodgeBannerSqueeze(int n) {
     const float w = static_cast<float>((10 - n) * 50 + 364);
     const float h = static_cast<float>(n) * 5.6f;
-    const int left = DodgeTrunc((kDodgeFieldWidth - w) * 0.5f);
-    const int top = DodgeTrunc((56.0f - h) * 0.5f + 159.0f);
-    wzSpriteStretch(dodgeScene.banner, left, top, DodgeTrunc(left + w), DodgeTrunc(top + h));
+    const int left = wzTrunc((kDodgeFieldWidth - w) * 0.5f);
+    const int top = wzTrunc((56.0f - h) * 0.5f + 159.0f);
+    wzSpriteStretch(dodgeScene.banner, left, top, wzTrunc(left + w), wzTrunc(top + h));
 }
 
 void DodgeRoundInit() {
@@ -100,7 +100,7 @@ void DodgeRoundReady() {
     DodgeRoundWork* work = Work();
     WzSprite* banner = dodgeScene.banner;
 
-    const int n = DodgeTrunc(work->bannerCounter);
+    const int n = wzTrunc(work->bannerCounter);
     if (n <= 10) {
         DodgeBannerSqueeze(n);
     } else {
@@ -128,13 +128,13 @@ void DodgeRoundPlay() {
     if (work->bannerCounter < 0) {
         dodgeScene.banner->visible = 0;
     } else if (work->bannerCounter <= 10) {
-        DodgeBannerSqueeze(DodgeTrunc(work->bannerCounter));
+        DodgeBannerSqueeze(wzTrunc(work->bannerCounter));
     }
 
     if ((wzInput.leftHeld || wzInput.rightHeld) && !(g.freezeTimer > 0)) {
         work->phase += 0.2f * g.speed;
         while (work->phase >= 2) work->phase -= 2;
-        wzSpriteMoveSource(dodgeScene.indicator, kIndicatorFrameStep * DodgeTrunc(work->phase),
+        wzSpriteMoveSource(dodgeScene.indicator, kIndicatorFrameStep * wzTrunc(work->phase),
                         kIndicatorTop);
     } else {
         work->phase = 1.0f;
@@ -189,7 +189,7 @@ void DodgeRoundHandOver() {
     if (IdleTest()) return;
     IMgHost* host = wzGetHost();
     if (dodgeGame.score >= 1.0f) {
-        const int32_t value = DodgeTrunc(dodgeGame.score);
+        const int32_t value = wzTrunc(dodgeGame.score);
         char text[16];
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
         host->SubmitScore(text, value);

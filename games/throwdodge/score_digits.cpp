@@ -33,7 +33,7 @@ void ScoreDigitsUpdate() {
     auto* d = static_cast<ScoreDigits*>(wzCurrentWork);
     // Room for any int: a score past five digits shows its first five.
     char text[16];
-    std::snprintf(text, sizeof text, "%05ld", static_cast<long>(DodgeTrunc(dodgeGame.score)));
+    std::snprintf(text, sizeof text, "%05ld", static_cast<long>(wzTrunc(dodgeGame.score)));
     bool seen = false;
     for (int i = 0; i < kDigits; ++i) {
         const int c = text[i] - '0';

@@ -18,8 +18,8 @@ const WzStateFunc kThrowerTable[] = {ThrowerWalk, ThrowerThrow, wzTaskDeleteCurr
 
 // The path climbs 17 pixels from its left end (y 67) to its right end (y 50).
 void PlaceOnPath(ThrowerState* t) {
-    wzSpritePlace(t->sprite, DodgeTrunc(t->x + 100.0f),
-               DodgeTrunc((kPathEnd - t->x) * 0.07589285714285714 + 50));
+    wzSpritePlace(t->sprite, wzTrunc(t->x + 100.0f),
+               wzTrunc((kPathEnd - t->x) * 0.07589285714285714 + 50));
 }
 
 bool Halted() { return dodgeGame.hit || dodgeGame.freezeTimer > 0; }
@@ -56,7 +56,7 @@ void ThrowerWalk() {
     const float step = g.speed * g.throwFactor;
     if (step >= std::fabs(static_cast<float>(t->target) - t->x)) {
         t->phase = 0;
-        SpawnThrownObject(DodgeTrunc(t->x), t->facing);
+        SpawnThrownObject(wzTrunc(t->x), t->facing);
         g.speed += 0.002f;
         g.throwFactor += 0.1f;
         if (g.throwFactor > kMaxThrowFactor) g.throwFactor = kMaxThrowFactor;
@@ -72,7 +72,7 @@ void ThrowerWalk() {
     }
     t->phase += 0.2f;
     while (t->phase > 2) t->phase -= 2;
-    const int f = DodgeTrunc(t->phase);
+    const int f = wzTrunc(t->phase);
     wzSpriteMoveSource(t->sprite, kFrameStep * (t->facing ? f + 4 : f), 0);
     PlaceOnPath(t);
 }
@@ -88,7 +88,7 @@ void ThrowerThrow() {
 
     t->phase += 0.2f * g.speed;
     if (t->phase <= 2) {
-        const int f = DodgeTrunc(t->phase);
+        const int f = wzTrunc(t->phase);
         wzSpriteMoveSource(t->sprite, kFrameStep * (t->facing ? 7 - f : 3 - f), 0);
         PlaceOnPath(t);
         return;
@@ -96,7 +96,7 @@ void ThrowerThrow() {
     t->target = wzRandom(0, kPathEnd);
     if (wzRandom(0, 5) == 0) {
         // Aimed: the object lands at twice the target, near the robot.
-        const int aimed = DodgeTrunc(wzRandom(-10, 10) + g.robotX * 0.5 + 30);
+        const int aimed = wzTrunc(wzRandom(-10, 10) + g.robotX * 0.5 + 30);
         t->target = aimed < 0 ? 0 : (aimed > kPathEnd ? kPathEnd : aimed);
     }
     *wzCurrentState = 0;

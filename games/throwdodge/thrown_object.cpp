@@ -37,14 +37,14 @@ void Animate(ThrownObject* o) {
     const ThrownObjectKind& k = kThrownObjectKinds[o->kind];
     o->framePhase += 0.1f * dodgeGame.speed;
     while (o->framePhase >= k.frames) o->framePhase -= k.frames;
-    wzSpriteMoveSource(o->sprite, k.sourceX + DodgeTrunc(o->framePhase) * (o->width + 1), k.sourceY);
+    wzSpriteMoveSource(o->sprite, k.sourceX + wzTrunc(o->framePhase) * (o->width + 1), k.sourceY);
 }
 
-void PlaceFull(ThrownObject* o) { wzSpritePlace(o->sprite, DodgeTrunc(o->x), DodgeTrunc(o->y)); }
+void PlaceFull(ThrownObject* o) { wzSpritePlace(o->sprite, wzTrunc(o->x), wzTrunc(o->y)); }
 
 void PlaceHalf(ThrownObject* o) {
-    const int x = DodgeTrunc(o->x);
-    const int y = DodgeTrunc(o->y);
+    const int x = wzTrunc(o->x);
+    const int y = wzTrunc(o->y);
     wzSpriteStretch(o->sprite, x, y, x + o->width / 2, y + o->height / 2);
 }
 
@@ -88,7 +88,7 @@ void Catch(ThrownObject* o) {
 int ThrownObjectPickKind(float score) {
     // In double, as the constant of single precision lies below 0.04: a
     // score of exactly 25 still allows kind 0 only.
-    const int unlocked = std::min(DodgeTrunc(static_cast<double>(score) * 0.04f), 5);
+    const int unlocked = std::min(wzTrunc(static_cast<double>(score) * 0.04f), 5);
     int kind = wzRandom(0, unlocked);
     if (wzChance(1000)) kind = kThrownFlash;
     if (wzChance(200)) kind = kThrownFreeze;
@@ -102,7 +102,7 @@ void SpawnThrownObject(int throwerX, int facing) {
     int kind = ThrownObjectPickKind(g.score);
     g.score += 1;
     // Every 25th point brings oil.
-    if (g.score > 0 && DodgeTrunc(g.score) % 25 == 0) kind = kThrownOil;
+    if (g.score > 0 && wzTrunc(g.score) % 25 == 0) kind = kThrownOil;
 
     auto* o = static_cast<ThrownObject*>(
         wzTaskCreate(kThrownTable, kDodgeTaskPriority, 1, sizeof(ThrownObject)));

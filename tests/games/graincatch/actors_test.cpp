@@ -142,10 +142,10 @@ TEST_F(ActorTest, GrainAcceleratesAndJittersAroundItsPath) {
         y += velocity;
         ASSERT_FLOAT_EQ(item->y, y);
         ASSERT_FLOAT_EQ(item->x, 170);
-        const int j = GrainTrunc(item->y * 0.06666667);
+        const int j = wzTrunc(item->y * 0.06666667);
         const WzSprite* s = item->sprite;
         ASSERT_LE(std::abs(s->x - 170), j);
-        ASSERT_LE(std::abs(s->y - GrainTrunc(item->y)), j + 1);
+        ASSERT_LE(std::abs(s->y - wzTrunc(item->y)), j + 1);
         ASSERT_EQ(s->srcLeft % 33, 0);
         ASSERT_LE(s->srcLeft, 99);
         ASSERT_EQ(s->srcRight - s->srcLeft, 32);
@@ -157,7 +157,7 @@ TEST_F(ActorTest, BonusItemFallsEvenlyAndSwaysInTheSwayMode) {
     Steps(10);
     EXPECT_FLOAT_EQ(item->y, 57 + 10 * 4 * 0.5f);
     EXPECT_EQ(item->sprite->x, 170);
-    EXPECT_EQ(item->sprite->y, GrainTrunc(item->y + 4));
+    EXPECT_EQ(item->sprite->y, wzTrunc(item->y + 4));
 
     grainGame.swayMode = 1;
     Step();
@@ -182,7 +182,7 @@ TEST_F(ActorTest, CaughtBonusItemRidesInTheBowl) {
         Step();
         EXPECT_FLOAT_EQ(item->heldTime, 0.5f);
         EXPECT_EQ(item->sprite->x, 127);
-        EXPECT_EQ(item->sprite->y, GrainTrunc(0.5f + c.rideTop + 2 + 4));
+        EXPECT_EQ(item->sprite->y, wzTrunc(0.5f + c.rideTop + 2 + 4));
         // Freed once the held time passes 15: 31 steps at speed 0.5.
         int steps = 1;
         while (ItemState() == 1) {

@@ -64,8 +64,8 @@ TEST_F(PlayTest, ButtonsMoveThePlayerWithinTheCatwalk) {
         EXPECT_FLOAT_EQ(grainGame.playerX, c.to);
         EXPECT_FLOAT_EQ(grainGame.walkPhase, c.walks ? 0.25f : 0.0f);
         // The sprites show the place before this step's move.
-        EXPECT_EQ(grainScene.playerBody->x, GrainTrunc(c.from + 31));
-        EXPECT_EQ(grainScene.bowl->x, GrainTrunc(c.from));
+        EXPECT_EQ(grainScene.playerBody->x, wzTrunc(c.from + 31));
+        EXPECT_EQ(grainScene.bowl->x, wzTrunc(c.from));
         EXPECT_EQ(grainScene.bowl->y, 186);
     }
 }
@@ -109,7 +109,7 @@ TEST_F(PlayTest, WalkFramesGoZeroOneTwoOne) {
     bool seen[3] = {};
     for (int i = 0; i < 40; ++i) {
         Step();
-        const int f = GrainTrunc(grainGame.walkPhase);
+        const int f = wzTrunc(grainGame.walkPhase);
         ASSERT_GE(grainGame.walkPhase, 0);
         ASSERT_LT(grainGame.walkPhase, 4);
         const int shown = f == 3 ? 1 : f;
@@ -133,7 +133,7 @@ TEST_F(PlayTest, OneGrainAStepFromTheNozzle) {
     StartGame();
     ToPlay();
     for (int i = 1; i <= 5; ++i) {
-        const int nozzleX = GrainTrunc(grainGame.dropperX + 20);
+        const int nozzleX = wzTrunc(grainGame.dropperX + 20);
         Step();
         ASSERT_EQ(grainGame.grainCount, i);
         ASSERT_EQ(CountTasks(GrainItemFall), i);
@@ -183,7 +183,7 @@ TEST_F(PlayTest, FirstRestRightAfterTheThousandthGrainThenBonusKindThree) {
     EXPECT_EQ(BonusKinds(), std::vector<int>{3});
     const auto rates = Events("bgm.wav", "freq");
     ASSERT_EQ(rates.size(), 1u);
-    EXPECT_EQ(rates[0].hz, static_cast<uint32_t>(GrainTrunc((speedBefore - 0.5) * 2000 + 22050)));
+    EXPECT_EQ(rates[0].hz, static_cast<uint32_t>(wzTrunc((speedBefore - 0.5) * 2000 + 22050)));
     EXPECT_EQ(rates[0].step, Events("ok1.wav", "once")[0].step);
     CatchingSteps(1);
     EXPECT_EQ(grainGame.grainCount, 1001) << "the pour goes on";

@@ -10,7 +10,7 @@ namespace graintest {
 namespace {
 
 // Left edge of the banner's box at c tenths of its size.
-int BoxLeft(int c) { return GrainTrunc(200 - static_cast<float>(c * 36.1) / 2); }
+int BoxLeft(int c) { return wzTrunc(200 - static_cast<float>(c * 36.1) / 2); }
 
 class RoundTaskTest : public GrainFixture {};
 
@@ -271,11 +271,11 @@ TEST_F(LoseTest, TimelineFromTheMissToTheHandOver) {
     const WzSprite* body = grainScene.playerBody;
     const WzSprite* bowl = grainScene.bowl;
     EXPECT_EQ(body->stretch, 1);
-    EXPECT_EQ(body->x, GrainTrunc(grainGame.playerX + 5));
+    EXPECT_EQ(body->x, wzTrunc(grainGame.playerX + 5));
     EXPECT_EQ(body->x2 - body->x, 104);
     EXPECT_EQ(body->y2 - body->y, 120);
     EXPECT_EQ(bowl->stretch, 1);
-    EXPECT_EQ(bowl->x, GrainTrunc(grainGame.playerX - 58));
+    EXPECT_EQ(bowl->x, wzTrunc(grainGame.playerX - 58));
     EXPECT_EQ(bowl->y, 186);
     EXPECT_EQ(bowl->x2 - bowl->x, 116);
     EXPECT_EQ(bowl->y2 - bowl->y, 58);
@@ -287,7 +287,7 @@ TEST_F(LoseTest, TimelineFromTheMissToTheHandOver) {
     Step();
     EXPECT_EQ(RoundState(), 0);
     EXPECT_EQ(host_.GetGameState(), Idle);
-    EXPECT_EQ(host_.submissions.size(), GrainTrunc(grainGame.score * 0.1) >= 1 ? 1u : 0u);
+    EXPECT_EQ(host_.submissions.size(), wzTrunc(grainGame.score * 0.1) >= 1 ? 1u : 0u);
     Step();
     EXPECT_EQ(RoundState(), 1);
 }

@@ -67,7 +67,7 @@ TEST_F(RoundTaskTest, ReadyShowsFor91StepsThenGoWithTheMusic) {
     EXPECT_EQ(laneWorld.bannerSprite->x, 200);
     EXPECT_EQ(laneWorld.bannerSprite->x2, 200);
     Steps(10);  // c = 10: full size about the centre
-    EXPECT_EQ(laneWorld.bannerSprite->x, LaneTrunc(200.0f - 363.0f * 0.5f));
+    EXPECT_EQ(laneWorld.bannerSprite->x, wzTrunc(200.0f - 363.0f * 0.5f));
     Step();
     EXPECT_EQ(laneWorld.bannerSprite->stretch, 0);
     EXPECT_EQ(laneWorld.bannerSprite->x, 18);
