@@ -79,6 +79,9 @@ CMgDialogBar::CMgDialogBar() : flyIn_(std::make_shared<FlyInShared>()) { flyIn_-
 CMgDialogBar::~CMgDialogBar() {
     // The stop handshake: ask a running fly-in to stop, wait at most 500 ms.
     flyIn_->word.RequestStopAndWait(kFlyInStopWaitMs);
+    // A thread that outlived the wait posts nothing from here on: at the
+    // end of the program the application may be gone next.
+    std::lock_guard<std::mutex> hold(flyIn_->lock);
     flyIn_->bar = nullptr;
 }
 
@@ -220,19 +223,28 @@ void CMgDialogBar::StartFlyIn() {
 }
 
 // The thread keeps the timing and the handshake; each frame is drawn by
-// the UI thread, which GTK requires.
+// the UI thread, which GTK requires. It posts only while the bar is there.
 void CMgDialogBar::RunBarAnimation(std::shared_ptr<FlyInShared> shared, int startX,
                                    std::array<int, kFlyInPictures> targets) {
+    auto post = [&shared](auto call) {
+        std::lock_guard<std::mutex> hold(shared->lock);
+        if (!shared->bar || !wxTheApp) return false;
+        wxTheApp->CallAfter(std::move(call));
+        return true;
+    };
     SleepMs(kFlyInStartDelayMs);
-    if (shared->word.Load() != kAnimRunning || !wxTheApp) {
+    if (shared->word.Load() != kAnimRunning) {
         shared->word.Store(kAnimIdle);
         return;
     }
     for (const FlyInFrame& frame : MgFlyInFrames(startX, targets)) {
         const auto began = std::chrono::steady_clock::now();
-        wxTheApp->CallAfter([shared, frame] {
-            if (shared->bar) shared->bar->ShowFlyInFrame(frame);
-        });
+        if (!post([shared, frame] {
+                if (shared->bar) shared->bar->ShowFlyInFrame(frame);
+            })) {
+            shared->word.Store(kAnimIdle);
+            return;
+        }
         while (std::chrono::steady_clock::now() - began < std::chrono::milliseconds(kFlyInFrameMs))
             SleepMs(1);
         if (shared->word.Load() == kAnimStopRequested) {
@@ -240,7 +252,7 @@ void CMgDialogBar::RunBarAnimation(std::shared_ptr<FlyInShared> shared, int star
             return;
         }
     }
-    wxTheApp->CallAfter([shared] {
+    post([shared] {
         if (shared->bar) shared->bar->EndFlyIn();
     });
     shared->word.Store(kAnimIdle);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,7 +63,8 @@ private:
     // alive after the bar has gone. `bar` is touched on the UI thread only.
     struct FlyInShared {
         AnimationStopWord word;
-        CMgDialogBar* bar = nullptr;
+        std::mutex lock;             // guards bar against the thread's posts
+        CMgDialogBar* bar = nullptr;  // null once the bar is gone
     };
     static void RunBarAnimation(std::shared_ptr<FlyInShared> shared, int startX,
                                 std::array<int, kFlyInPictures> targets);

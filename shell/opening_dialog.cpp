@@ -231,7 +231,7 @@ void CMgOpeningDlg::EndModal(int retCode) {
 
 void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
     using Clock = std::chrono::steady_clock;
-    if (shared->animState.Load() != kAnimRunning || !wxTheApp) {
+    if (shared->animState.Load() != kAnimRunning) {
         shared->animState.Store(kAnimIdle);
         return;
     }
@@ -241,10 +241,16 @@ void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
     auto stopRequested = [&shared] { return shared->animState.Load() == kAnimStopRequested; };
 
     // The user-interface thread places and shows the dialog over the same
-    // picture; the frames start once it has.
-    wxTheApp->CallAfter([shared] {
-        if (CMgOpeningDlg* dialog = shared->dialog) dialog->PlaceOverSquare();
-    });
+    // picture; the frames start once it has. Like every post of the thread,
+    // only while the dialog is there: after it, the application may go.
+    {
+        std::lock_guard<std::mutex> hold(shared->lock);
+        if (shared->dialog && wxTheApp) {
+            wxTheApp->CallAfter([shared] {
+                if (CMgOpeningDlg* dialog = shared->dialog) dialog->PlaceOverSquare();
+            });
+        }
+    }
     while (!shared->placed.load()) {
         if (stopRequested()) {
             shared->animState.Store(kAnimIdle);
