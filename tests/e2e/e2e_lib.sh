@@ -5,7 +5,9 @@
 # Runs the calling script again under a virtual display of its own, once.
 e2e_own_display() {
   if [ -z "${PENMO_E2E_OWN_DISPLAY:-}" ]; then
-    PENMO_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    # No reset when the last client leaves: the keymap set up before the
+    # program starts must stay.
+    PENMO_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
   fi
 }
 
@@ -112,6 +114,57 @@ wait_gone() {
 # A hash of a screen rectangle: W H X Y.
 region_hash() { import -window root -crop "$1x$2+$3+$4" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
 
+# The hash of rectangle W H X Y once it has stood still for a second.
+steady_hash() {
+  local last="" now same=0 _
+  for _ in $(seq 1 150); do
+    now="$(region_hash "$@")"
+    if [ "$now" = "$last" ]; then
+      same=$((same + 1))
+      if [ "$same" -ge 5 ]; then
+        echo "$now"
+        return 0
+      fi
+    else
+      same=0
+      last="$now"
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# The bar's start button of the main window at (FX, FY), whose look tells
+# whether a round can start: disabled during the intro and during a round.
+start_hash() { region_hash 20 20 $((FX + 12)) $((FY + 8)); }
+# Sets $disabled to the disabled look, taken while the intro plays once
+# the buttons have flown in and stand still.
+take_disabled_start() {
+  disabled="$(steady_hash 20 20 $((FX + 12)) $((FY + 8)))" || fail "the bar never stood still"
+}
+# Waits up to $1 seconds for the game to stand idle with Start enabled.
+wait_start_enabled() {
+  local _
+  for _ in $(seq 1 $(($1 * 10))); do
+    [ "$(start_hash)" != "$disabled" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Clicks into the idle field at ($1, $2) until the round has started
+# (Start turns disabled); a click the program missed is tried again.
+click_to_start() {
+  local _ try
+  for try in 1 2 3; do
+    xdotool mousemove "$1" "$2" click 1
+    for _ in $(seq 1 50); do
+      [ "$(start_hash)" = "$disabled" ] && return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
 # Dialog units of dialog window $1 of $2 x $3 units to screen pixels.
 use_dialog() {
   geometry "$1"
@@ -119,6 +172,24 @@ use_dialog() {
 }
 du_x() { echo $((DX + ($1 * DW + DUW / 2) / DUW)); }
 du_y() { echo $((DY + ($1 * DH + DUH / 2) / DUH)); }
+
+# Gives each character of $1 outside ASCII a key of its own in the
+# display's keymap. xdotool would otherwise bind such a character to a
+# spare key just for the moment it types it, and a program busy on a loaded
+# machine reads the key after the binding is gone: the character is lost.
+e2e_map_keys() {
+  local LC_ALL=C.UTF-8
+  local text="$1" i ch
+  local free=()
+  mapfile -t free < <(xmodmap -pke | awk '$1 == "keycode" && $2 > 8 && NF == 3 {print $2}')
+  for ((i = 0; i < ${#text}; i++)); do
+    ch="${text:i:1}"
+    [ "$(printf '%d' "'$ch")" -gt 127 ] || continue
+    [ ${#free[@]} -gt 0 ] || fail "no free key for $ch"
+    xmodmap -e "keycode ${free[0]} = $(printf 'U%04X' "'$ch")"
+    free=("${free[@]:1}")
+  done
+}
 
 # Types name $2 into the name entry $1 once it has the focus (typed before,
 # the keys go elsewhere and the preset name is stored), then Tab, Tab,

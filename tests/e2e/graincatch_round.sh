@@ -29,12 +29,12 @@ game_id="QEM100"
 other_title="ペンモのキャッチ"
 other_id="QAL100"
 name="ペンモ"
+e2e_map_keys "$name"
 
 # 2026-06-15 12:00:41 UTC: not a credits' date.
 export PENMO_WALL_CLOCK=1781524841 TZ=UTC
 
 view_hash() { region_hash 400 300 "$FX" $((FY + 36)); }
-start_hash() { region_hash 20 20 $((start_x - 10)) $((start_y - 10)); }
 # Which of the two top-level windows is drawn over the other: xwininfo
 # lists the root's children from the top of the stack down.
 upper_of() {
@@ -48,24 +48,18 @@ upper_of() {
 }
 
 e2e_start pid "$program" "$out/program.log"
-frame="$(wait_frame "$pid" "$title" 400 336 30)" || fail "the main window \"$title\" did not appear"
-sleep 0.8
+frame="$(wait_frame "$pid" "$title" 400 336 60)" || fail "the main window \"$title\" did not appear"
 geometry "$frame"
 FX=$X FY=$Y
 [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 336 ] || fail "the window ($WIDTH x $HEIGHT) cannot hold the bar and the field"
-start_x=$((FX + 22)) start_y=$((FY + 18))
 quit_x=$((FX + 207)) quit_y=$((FY + 18))
 view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
 xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
-disabled="$(start_hash)"
+take_disabled_start
 import -window root "$out/intro.png"
 intro="$(view_hash)"
 
-for _ in $(seq 1 150); do
-  [ "$(start_hash)" != "$disabled" ] && break
-  sleep 0.1
-done
-[ "$(start_hash)" != "$disabled" ] || fail "Start never became enabled"
+wait_start_enabled 60 || fail "Start never became enabled"
 sleep 0.3
 import -window root "$out/title.png"
 titled="$(view_hash)"
@@ -73,7 +67,7 @@ titled="$(view_hash)"
 
 # lanerunner beside it, opened over it.
 e2e_start other_pid "$other" "$out/other.log"
-other_frame="$(wait_frame "$other_pid" "$other_title" 400 336 30)" || fail "lanerunner's window did not appear"
+other_frame="$(wait_frame "$other_pid" "$other_title" 400 336 60)" || fail "lanerunner's window did not appear"
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "graincatch ended when lanerunner started"
 [ "$(upper_of "$frame" "$other_frame")" = "$other_frame" ] || fail "lanerunner did not open over graincatch"
@@ -93,11 +87,10 @@ import -window root "$out/raised.png"
 [ "$(view_hash)" = "$titled" ] || fail "the raised window does not show the title"
 
 # A click into the field starts the round; READY replaces the title.
-xdotool mousemove "$view_x" "$view_y" click 1
-sleep 0.8
+click_to_start "$view_x" "$view_y" || fail "the click did not start a round"
+sleep 0.5
 import -window root "$out/ready.png"
-[ "$(view_hash)" != "$titled" ] || fail "the click did not start a round"
-[ "$(start_hash)" = "$disabled" ] || fail "Start is not disabled during the round"
+[ "$(view_hash)" != "$titled" ] || fail "READY did not replace the title"
 sleep 3
 import -window root "$out/play.png"
 
@@ -125,11 +118,11 @@ if [ "$scored" = 1 ]; then
   sleep 0.5
   import -window root "$out/name_entry.png"
   enter_name "$entry" "$name"
-  wait_window "$pid" "ハイスコア" 10 >/dev/null || fail "the table did not open"
+  wait_window "$pid" "ハイスコア" 20 >/dev/null || fail "the table did not open"
   sleep 1.5
   import -window root "$out/table.png"
   xdotool key Return
-  wait_window_closed "$pid" "ハイスコア" 5 || true
+  wait_window_closed "$pid" "ハイスコア" 10 || true
 else
   [ "$(start_hash)" != "$disabled" ] || fail "the round did not end"
 fi

@@ -27,6 +27,7 @@ e2e_private_home
 title="ペンモのキャッチ"
 game_id="QAL100"
 name="ペンモ"
+e2e_map_keys "$name"
 opened="$out/opened.txt"
 
 # The browser stand-in records the address it was given.
@@ -41,7 +42,7 @@ export PATH="$out/bin:$PATH" BROWSER="$out/bin/xdg-open"
 export PENMO_WALL_CLOCK=1781524841 TZ=UTC
 
 e2e_start pid "$program" "$out/program.log"
-frame="$(wait_frame "$pid" "$title" 400 336 20)" || fail "the main window did not appear"
+frame="$(wait_frame "$pid" "$title" 400 336 60)" || fail "the main window did not appear"
 geometry "$frame"
 FX=$X FY=$Y
 # The program's own icon 128 (32 x 32) is the window's icon.
@@ -58,9 +59,7 @@ start_x=$((FX + 22)) start_y=$((FY + 18))
 quit_x=$((FX + 207)) quit_y=$((FY + 18))
 view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
 xdotool mousemove "$view_x" "$view_y"
-sleep 0.5
-# The start button looks disabled until the intro ends and between rounds.
-disabled="$(region_hash 20 20 $((start_x - 10)) $((start_y - 10)))"
+take_disabled_start
 
 # A second start is allowed for a click that the intro swallowed; a round
 # that ends without a score shows the enabled button again and fails.
@@ -71,7 +70,7 @@ while [ $SECONDS -lt $deadline ]; do
   entry="$(find_window "$pid" "すごいハイスコア" || true)"
   [ -n "$entry" ] && break
   kill -0 "$pid" 2>/dev/null || fail "the program ended during play"
-  if [ "$(region_hash 20 20 $((start_x - 10)) $((start_y - 10)))" != "$disabled" ]; then
+  if [ "$(start_hash)" != "$disabled" ]; then
     [ "$starts" -lt 2 ] || fail "no round scored"
     starts=$((starts + 1))
     xdotool mousemove "$start_x" "$start_y" click 1 mousemove "$view_x" "$view_y"
@@ -99,7 +98,7 @@ sleep 1.5
 
 # The preset name is selected: typing replaces it.
 enter_name "$entry" "$name"
-table="$(wait_window "$pid" "ハイスコア" 10)" || fail "the table did not open"
+table="$(wait_window "$pid" "ハイスコア" 20)" || fail "the table did not open"
 sleep 1.5
 import -window root "$out/table.png"
 
@@ -132,7 +131,7 @@ done
 
 # OK (80, 197, 50 x 14) closes the table; the bar's quit button ends.
 xdotool mousemove "$(du_x 105)" "$(du_y 204)" click 1
-wait_window_closed "$pid" "ハイスコア" 5 || true
+wait_window_closed "$pid" "ハイスコア" 10 || true
 sleep 0.5
 import -window root "$out/after_table.png"
 quit_by_button "$pid" "$quit_x" "$quit_y"

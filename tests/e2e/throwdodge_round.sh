@@ -26,6 +26,7 @@ e2e_private_home
 title="ペンモのコロコロ計画"
 game_id="ZR100"
 name="ペンモ"
+e2e_map_keys "$name"
 
 # 2026-06-15 12:00:00 UTC: the second of the minute is 0, not the credits' date.
 export PENMO_WALL_CLOCK=1781524800 TZ=UTC
@@ -56,7 +57,7 @@ wait_view() {
 
 e2e_start pid "$program" "$out/program.log"
 # The window is sized while the opening transition runs over its place.
-frame="$(wait_frame "$pid" "$title" 500 411 30)" || fail "the main window with a 500 x 411 client area did not appear"
+frame="$(wait_frame "$pid" "$title" 500 411 60)" || fail "the main window with a 500 x 411 client area did not appear"
 geometry "$frame"
 FX=$X FY=$Y
 quit_x=$((FX + 207)) quit_y=$((FY + 18))
@@ -67,10 +68,12 @@ wait_view "$partner_ref" 20 || fail "the partner's logo did not show"
 cp "$out/view.png" "$out/partner.png"
 wait_view "$maker_ref" 10 || fail "the maker's logo did not follow the partner's"
 cp "$out/view.png" "$out/maker.png"
+# Start is disabled while the intro plays; the buttons have long flown in.
+disabled="$(start_hash)"
 
 # Then the title; a click into the field starts the round. The title
 # differs from the maker's logo and is not the blank field between them.
-deadline=$((SECONDS + 15))
+deadline=$((SECONDS + 30))
 while :; do
   [ $SECONDS -lt $deadline ] || fail "the title did not show"
   shoot_view "$out/view.png"
@@ -82,16 +85,17 @@ while :; do
 done
 sleep 0.5
 cp "$out/view.png" "$out/title.png"
-xdotool mousemove "$view_x" "$view_y" click 1
+wait_start_enabled 30 || fail "Start never became enabled"
+click_to_start "$view_x" "$view_y" || fail "the click did not start a round"
 sleep 3
 shoot_view "$out/play.png"
 [ "$(differing "$out/title.png" "$out/play.png")" != "0" ] || fail "the click did not start a round"
 
-entry="$(wait_window "$pid" "すごいハイスコア" 40)" || fail "no name entry after the round"
+entry="$(wait_window "$pid" "すごいハイスコア" 60)" || fail "no name entry after the round"
 sleep 0.5
 import -window root "$out/name_entry.png"
 enter_name "$entry" "$name"
-table="$(wait_window "$pid" "ハイスコア" 10)" || fail "the table did not open"
+table="$(wait_window "$pid" "ハイスコア" 20)" || fail "the table did not open"
 sleep 1.5
 import -window root "$out/table.png"
 
@@ -105,7 +109,7 @@ colours="$(convert "$out/table.png" -crop "$(( $(du_x 205) - sx ))x$(( $(du_y 18
 [ "$colours" = 1 ] || fail "something is drawn where Send would be ($colours colours)"
 # OK (79, 169, 50 x 14) closes the table.
 xdotool mousemove "$(du_x 104)" "$(du_y 176)" click 1
-wait_window_closed "$pid" "ハイスコア" 5 || fail "OK of the smaller table did not close it"
+wait_window_closed "$pid" "ハイスコア" 10 || fail "OK of the smaller table did not close it"
 
 quit_by_button "$pid" "$quit_x" "$quit_y"
 

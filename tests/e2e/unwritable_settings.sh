@@ -21,7 +21,7 @@ play_case() {
   local name="$1" blocker="$2"
   local dir="$out/$name"
   e2e_start pid "$program" "$dir/program.log"
-  wait_window "$pid" "$title" 30 >/dev/null || fail "$name: the main window did not appear"
+  wait_window "$pid" "$title" 60 >/dev/null || fail "$name: the main window did not appear"
   # Past the intro, so that the game module runs and saves at the end.
   sleep 6
   kill -0 "$pid" 2>/dev/null || fail "$name: the program ended on its own"

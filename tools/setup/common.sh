@@ -4,7 +4,7 @@
 PENMO_PACKAGES=(
   g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libopenal-dev libopenal1 libpng-dev libsdl2-dev
-  clang libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick fonts-ipafont-gothic
+  clang libclang-rt-14-dev xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick fonts-ipafont-gothic
 )
 
 penmo_ensure_packages() {
