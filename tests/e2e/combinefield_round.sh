@@ -38,9 +38,9 @@ quit_x=$((FX + 207)) quit_y=$((FY + 18))
 view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
 # The pointer rests outside the field while the intro plays (3.3 s).
 xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
-take_disabled_start
 import -window root "$out/intro.png"
 intro="$(view_hash)"
+take_disabled_start
 
 # Start is enabled once the title stands; a click into the field starts
 # the round.

@@ -114,14 +114,14 @@ wait_gone() {
 # A hash of a screen rectangle: W H X Y.
 region_hash() { import -window root -crop "$1x$2+$3+$4" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
 
-# The hash of rectangle W H X Y once it has stood still for a second.
+# The hash of rectangle W H X Y once three looks at it in a row agree.
 steady_hash() {
   local last="" now same=0 _
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 200); do
     now="$(region_hash "$@")"
     if [ "$now" = "$last" ]; then
       same=$((same + 1))
-      if [ "$same" -ge 5 ]; then
+      if [ "$same" -ge 2 ]; then
         echo "$now"
         return 0
       fi
@@ -129,7 +129,7 @@ steady_hash() {
       same=0
       last="$now"
     fi
-    sleep 0.2
+    sleep 0.15
   done
   return 1
 }
@@ -137,8 +137,9 @@ steady_hash() {
 # The bar's start button of the main window at (FX, FY), whose look tells
 # whether a round can start: disabled during the intro and during a round.
 start_hash() { region_hash 20 20 $((FX + 12)) $((FY + 8)); }
-# Sets $disabled to the disabled look, taken while the intro plays once
-# the buttons have flown in and stand still.
+# Sets $disabled to the disabled look, taken early in the intro (which
+# starts once the buttons have flown in) as soon as the button stands
+# still: later, the intro may be over.
 take_disabled_start() {
   disabled="$(steady_hash 20 20 $((FX + 12)) $((FY + 8)))" || fail "the bar never stood still"
 }

@@ -55,9 +55,9 @@ FX=$X FY=$Y
 quit_x=$((FX + 207)) quit_y=$((FY + 18))
 view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
 xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
-take_disabled_start
 import -window root "$out/intro.png"
 intro="$(view_hash)"
+take_disabled_start
 
 wait_start_enabled 60 || fail "Start never became enabled"
 sleep 0.3
