@@ -40,11 +40,10 @@ view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
 xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
 import -window root "$out/intro.png"
 intro="$(view_hash)"
-take_disabled_start
 
 # Start is enabled once the title stands; a click into the field starts
 # the round.
-wait_start_enabled 60 || fail "Start never became enabled"
+wait_start enabled 60 || fail "Start never became enabled"
 sleep 0.3
 import -window root "$out/title.png"
 titled="$(view_hash)"

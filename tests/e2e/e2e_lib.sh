@@ -114,40 +114,21 @@ wait_gone() {
 # A hash of a screen rectangle: W H X Y.
 region_hash() { import -window root -crop "$1x$2+$3+$4" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
 
-# The hash of rectangle W H X Y once three looks at it in a row agree.
-steady_hash() {
-  local last="" now same=0 _
-  for _ in $(seq 1 200); do
-    now="$(region_hash "$@")"
-    if [ "$now" = "$last" ]; then
-      same=$((same + 1))
-      if [ "$same" -ge 2 ]; then
-        echo "$now"
-        return 0
-      fi
-    else
-      same=0
-      last="$now"
-    fi
-    sleep 0.15
-  done
-  return 1
+# The look of the bar's start button of the main window at (FX, FY):
+# "disabled", as during the intro and a round, is all grey; "enabled"
+# shows its coloured picture. Read from the most saturated pixel of its
+# middle; empty when the screen could not be read.
+start_look() {
+  import -window root -crop 20x20+$((FX + 12))+$((FY + 8)) png:- 2>/dev/null \
+    | convert png:- -colorspace HSL -channel G -separate \
+      -format '%[fx:maxima > 0.5 ? 1 : 0]' info: 2>/dev/null \
+    | sed 's/^1$/enabled/; s/^0$/disabled/' || true
 }
-
-# The bar's start button of the main window at (FX, FY), whose look tells
-# whether a round can start: disabled during the intro and during a round.
-start_hash() { region_hash 20 20 $((FX + 12)) $((FY + 8)); }
-# Sets $disabled to the disabled look, taken early in the intro (which
-# starts once the buttons have flown in) as soon as the button stands
-# still: later, the intro may be over.
-take_disabled_start() {
-  disabled="$(steady_hash 20 20 $((FX + 12)) $((FY + 8)))" || fail "the bar never stood still"
-}
-# Waits up to $1 seconds for the game to stand idle with Start enabled.
-wait_start_enabled() {
+# Waits up to $2 seconds for Start to look $1.
+wait_start() {
   local _
-  for _ in $(seq 1 $(($1 * 10))); do
-    [ "$(start_hash)" != "$disabled" ] && return 0
+  for _ in $(seq 1 $(($2 * 10))); do
+    [ "$(start_look)" = "$1" ] && return 0
     sleep 0.1
   done
   return 1
@@ -155,13 +136,10 @@ wait_start_enabled() {
 # Clicks into the idle field at ($1, $2) until the round has started
 # (Start turns disabled); a click the program missed is tried again.
 click_to_start() {
-  local _ try
-  for try in 1 2 3; do
+  local _
+  for _ in 1 2 3; do
     xdotool mousemove "$1" "$2" click 1
-    for _ in $(seq 1 50); do
-      [ "$(start_hash)" = "$disabled" ] && return 0
-      sleep 0.1
-    done
+    wait_start disabled 5 && return 0
   done
   return 1
 }

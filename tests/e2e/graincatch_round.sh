@@ -57,9 +57,8 @@ view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
 xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
 import -window root "$out/intro.png"
 intro="$(view_hash)"
-take_disabled_start
 
-wait_start_enabled 60 || fail "Start never became enabled"
+wait_start enabled 60 || fail "Start never became enabled"
 sleep 0.3
 import -window root "$out/title.png"
 titled="$(view_hash)"
@@ -105,7 +104,7 @@ while [ $SECONDS -lt $deadline ]; do
     scored=1
     break
   fi
-  if [ "$(start_hash)" != "$disabled" ]; then
+  if [ "$(start_look)" = enabled ]; then
     # Start comes back in the step that hands the score over; the name
     # entry follows once the frame has handled it.
     entry="$(wait_window "$pid" "すごいハイスコア" 5 || true)"
@@ -124,7 +123,7 @@ if [ "$scored" = 1 ]; then
   xdotool key Return
   wait_window_closed "$pid" "ハイスコア" 10 || true
 else
-  [ "$(start_hash)" != "$disabled" ] || fail "the round did not end"
+  [ "$(start_look)" = enabled ] || fail "the round did not end"
 fi
 sleep 0.5
 import -window root "$out/after_round.png"

@@ -59,7 +59,6 @@ start_x=$((FX + 22)) start_y=$((FY + 18))
 quit_x=$((FX + 207)) quit_y=$((FY + 18))
 view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
 xdotool mousemove "$view_x" "$view_y"
-take_disabled_start
 
 # A second start is allowed for a click that the intro swallowed; a round
 # that ends without a score shows the enabled button again and fails.
@@ -70,7 +69,7 @@ while [ $SECONDS -lt $deadline ]; do
   entry="$(find_window "$pid" "すごいハイスコア" || true)"
   [ -n "$entry" ] && break
   kill -0 "$pid" 2>/dev/null || fail "the program ended during play"
-  if [ "$(start_hash)" != "$disabled" ]; then
+  if [ "$(start_look)" = enabled ]; then
     [ "$starts" -lt 2 ] || fail "no round scored"
     starts=$((starts + 1))
     xdotool mousemove "$start_x" "$start_y" click 1 mousemove "$view_x" "$view_y"

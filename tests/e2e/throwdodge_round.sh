@@ -68,8 +68,6 @@ wait_view "$partner_ref" 20 || fail "the partner's logo did not show"
 cp "$out/view.png" "$out/partner.png"
 wait_view "$maker_ref" 10 || fail "the maker's logo did not follow the partner's"
 cp "$out/view.png" "$out/maker.png"
-# Start is disabled while the intro plays; the buttons have long flown in.
-disabled="$(start_hash)"
 
 # Then the title; a click into the field starts the round. The title
 # differs from the maker's logo and is not the blank field between them.
@@ -85,7 +83,7 @@ while :; do
 done
 sleep 0.5
 cp "$out/view.png" "$out/title.png"
-wait_start_enabled 30 || fail "Start never became enabled"
+wait_start enabled 30 || fail "Start never became enabled"
 click_to_start "$view_x" "$view_y" || fail "the click did not start a round"
 sleep 3
 shoot_view "$out/play.png"

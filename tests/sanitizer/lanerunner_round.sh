@@ -59,32 +59,23 @@ FX=$X FY=$Y
 echo "frame at $X,$Y size ${WIDTH}x$HEIGHT"
 start_x=$((FX + 22)) start_y=$((FY + 18))
 view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
-button() { region_hash 20 20 $((start_x - 10)) $((start_y - 10)); }
 xdotool mousemove "$view_x" "$view_y"
-# The start button looks disabled until the intro ends and during a round.
-disabled="$(button)"
-for _ in $(seq 1 60); do
-  [ "$(button)" != "$disabled" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended during its intro"
-  sleep 0.5
-done
+wait_start enabled 60 || fail "Start never became enabled"
 import -window root "$out/title.png"
 
 # A click the intro swallowed is tried again.
 started=""
 for _ in 1 2 3; do
-  enabled="$(button)"
   # The button takes the press only once it has seen the pointer come in.
   xdotool mousemove "$start_x" "$start_y"
   sleep 0.5
   xdotool click 1
   sleep 0.3
   xdotool mousemove "$view_x" "$view_y"
-  for _ in $(seq 1 20); do
-    if [ "$(button)" != "$enabled" ]; then started=1; break; fi
-    sleep 0.25
-  done
-  [ -n "$started" ] && break
+  if wait_start disabled 5; then
+    started=1
+    break
+  fi
 done
 [ -n "$started" ] || fail "the round did not start"
 # A few seconds of play with the wheel's throws.
