@@ -112,7 +112,7 @@ wait_gone() {
 }
 
 # A hash of a screen rectangle: W H X Y.
-region_hash() { import -window root -crop "$1x$2+$3+$4" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+region_hash() { import -window root -crop "$1x$2+$3+$4" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d" " -f1; }
 
 # The look of the bar's start button of the main window at (FX, FY):
 # "disabled", as during the intro and a round, is all grey; "enabled"

@@ -38,20 +38,28 @@ export PENMO_WALL_CLOCK=1781524800 TZ=UTC
 partner_ref="$out/ref/frame-000010.png"
 maker_ref="$out/ref/frame-000130.png"
 
-# The view (500 x 375 under the bar) as a PNG file.
+# The view (500 x 375 under the bar) as a PNG file, and as a hash of its
+# pixels, which is quick enough to catch a picture shown for 2.4 s on a
+# loaded machine.
 shoot_view() { import -window root -crop "500x375+$FX+$((FY + 36))" +repage "$1" 2>/dev/null; }
+view_hash() { region_hash 500 375 "$FX" $((FY + 36)); }
+picture_hash() { convert "$1" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
 # Pixels that differ between two pictures of the same size.
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
-# Waits up to $2 seconds for the view to show the picture $1.
+# Waits up to $2 seconds for the view to show the picture $1, and keeps
+# what it showed last in $out/view.png.
 wait_view() {
-  local deadline=$((SECONDS + $2)) n
+  local deadline=$((SECONDS + $2)) want
+  want="$(picture_hash "$1")"
   while [ $SECONDS -lt $deadline ]; do
-    shoot_view "$out/view.png"
-    n="$(differing "$1" "$out/view.png")"
-    [ "$n" = "0" ] && return 0
-    sleep 0.1
+    if [ "$(view_hash)" = "$want" ]; then
+      shoot_view "$out/view.png"
+      return 0
+    fi
+    sleep 0.05
   done
-  echo "last difference: $n pixels" >&2
+  shoot_view "$out/view.png"
+  echo "last difference: $(differing "$1" "$out/view.png") pixels" >&2
   return 1
 }
 
