@@ -49,6 +49,17 @@ fail() {
   exit 1
 }
 
+# Runs the command $2... every 0.1 s until it succeeds, for up to $1
+# seconds; what it prints is the last try's.
+poll() {
+  local _
+  for _ in $(seq 1 $(($1 * 10))); do
+    "${@:2}" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # The shown window of process $1 named exactly $2. Names are compared here:
 # xdotool's name search misses the UTF-8 titles.
 find_window() {
@@ -61,55 +72,34 @@ find_window() {
   done
   return 1
 }
-# The same, waiting up to $3 seconds.
-wait_window() {
-  local _
-  for _ in $(seq 1 $(($3 * 10))); do
-    find_window "$1" "$2" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# Waits up to $3 seconds until process $1 has no shown window named $2.
-wait_window_closed() {
-  local _
-  for _ in $(seq 1 $(($3 * 10))); do
-    find_window "$1" "$2" >/dev/null || return 0
-    sleep 0.1
-  done
-  return 1
-}
+window_closed() { ! find_window "$1" "$2" >/dev/null; }
+# Waits up to $3 seconds for process $1 to show, or to close, a window
+# named $2.
+wait_window() { poll "$3" find_window "$1" "$2"; }
+wait_window_closed() { poll "$3" window_closed "$1" "$2"; }
 # Sets X, Y, WIDTH and HEIGHT of a window.
 geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
 
-# The main window of process $1 named $2 once its client area is $3 x $4:
+# The main window of process $1 named $2 whose client area is $3 x $4:
 # the opening transition before it has the same name but another size.
-# Waits up to $5 seconds; sets FX and FY to the window's place.
-wait_frame() {
-  local id _
-  for _ in $(seq 1 $(($5 * 10))); do
-    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
-      [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$2" ] || continue
-      geometry "$id" 2>/dev/null || continue
-      if [ "$WIDTH" = "$3" ] && [ "$HEIGHT" = "$4" ]; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
+find_frame() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$2" ] || continue
+    geometry "$id" 2>/dev/null || continue
+    if [ "$WIDTH" = "$3" ] && [ "$HEIGHT" = "$4" ]; then
+      echo "$id"
+      return 0
+    fi
   done
   return 1
 }
+# The same, waiting up to $5 seconds.
+wait_frame() { poll "$5" find_frame "$1" "$2" "$3" "$4"; }
 
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
 # Waits up to $2 seconds for process $1 to end.
-wait_gone() {
-  local _
-  for _ in $(seq 1 $(($2 * 10))); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_gone() { poll "$2" process_gone "$1"; }
 
 # A hash of a screen rectangle: W H X Y.
 region_hash() { import -window root -crop "$1x$2+$3+$4" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d" " -f1; }
@@ -124,15 +114,9 @@ start_look() {
       -format '%[fx:maxima > 0.5 ? 1 : 0]' info: 2>/dev/null \
     | sed 's/^1$/enabled/; s/^0$/disabled/' || true
 }
+start_is() { [ "$(start_look)" = "$1" ]; }
 # Waits up to $2 seconds for Start to look $1.
-wait_start() {
-  local _
-  for _ in $(seq 1 $(($2 * 10))); do
-    [ "$(start_look)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_start() { poll "$2" start_is "$1"; }
 # Clicks into the idle field at ($1, $2) until the round has started
 # (Start turns disabled); a click the program missed is tried again.
 click_to_start() {
