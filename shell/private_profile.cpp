@@ -92,6 +92,21 @@ std::string DirectoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A well-formed header: '[', a name, ']'.
+bool IsHeader(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() != '[') return false;
+    const size_t close = line.find(']');
+    return close != std::string_view::npos && !Trim(line.substr(1, close - 1)).empty();
+}
+
+bool IsKept(std::string_view line) {
+    const std::string_view t = Trim(line);
+    if (t.empty() || t.front() == ';') return true;
+    const auto entry = EntryOf(line);
+    return entry && !entry->key.empty();
+}
+
 }  // namespace
 
 std::string MgSharedProfileDirectory() {
@@ -101,7 +116,9 @@ std::string MgSharedProfileDirectory() {
         base = xdg;
     } else {
         base = platform::HomeDirectory();
-        if (base.empty()) return kMgBrandName;
+        // Without a home there is nowhere to keep settings; never the
+        // current folder.
+        if (base.empty() || base.front() != '/') return {};
         base += "/.config";
     }
     return base + "/" + kMgBrandName;
@@ -111,7 +128,8 @@ void MgSetSharedProfileDirectory(const std::string& directory) { DirectoryOverri
 
 std::string MgProfilePath(const char* fileName) {
     if (std::strchr(fileName, '/')) return fileName;
-    return MgSharedProfileDirectory() + "/" + fileName;
+    const std::string directory = MgSharedProfileDirectory();
+    return directory.empty() ? std::string() : directory + "/" + fileName;
 }
 
 bool MgEnsureDirectory(const std::string& directory) { return platform::EnsureDirectory(directory); }
@@ -181,12 +199,46 @@ std::optional<std::string> MgProfileSet(std::string_view fileText, std::string_v
     return text;
 }
 
+std::string MgProfileTidy(std::string_view fileText) {
+    struct Section {
+        std::string_view name;
+        std::vector<std::string_view> lines;
+    };
+    // The lines before the first header, then each section once.
+    std::vector<Section> sections(1);
+    Section* current = &sections.front();
+    for (std::string_view line : SplitLines(fileText)) {
+        if (!Trim(line).empty() && Trim(line).front() == '[') {
+            if (!IsHeader(line)) continue;
+            const std::string_view name = *SectionOf(line);
+            auto same = std::find_if(sections.begin() + 1, sections.end(),
+                                     [&](const Section& s) { return SameName(s.name, name); });
+            if (same == sections.end()) {
+                sections.push_back(Section{name, {line}});
+                same = sections.end() - 1;
+            }
+            current = &*same;
+            continue;
+        }
+        if (IsKept(line)) current->lines.push_back(line);
+    }
+    std::string text;
+    for (const Section& section : sections) {
+        for (std::string_view line : section.lines) {
+            text += line;
+            text += '\n';
+        }
+    }
+    return text;
+}
+
 uint32_t MgGetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
                                    char* buffer, uint32_t size, const char* fileName) {
     if (size == 0) return 0;
     std::string text;
     std::optional<std::string> value;
-    if (platform::ReadWholeFile(MgProfilePath(fileName), &text) == platform::ReadResult::Ok)
+    if (const std::string path = MgProfilePath(fileName);
+        !path.empty() && platform::ReadWholeFile(path, &text) == platform::ReadResult::Ok)
         value = MgProfileFind(text, section, key);
     if (!value) {
         std::string_view fallback = defaultValue ? defaultValue : "";
@@ -202,6 +254,7 @@ uint32_t MgGetPrivateProfileString(const char* section, const char* key, const c
 bool MgWritePrivateProfileString(const char* section, const char* key, const char* value,
                                  const char* fileName) {
     const std::string path = MgProfilePath(fileName);
+    if (path.empty()) return false;
     const std::string directory = DirectoryOf(path);
     if (!MgEnsureDirectory(directory)) return false;
     platform::DirectoryLock lock(directory);

@@ -13,13 +13,14 @@
 inline constexpr char kMgBrandName[] = "PALO-SVENTA";
 
 // The shared directory (no trailing separator): the brand folder in the
-// user's XDG configuration directory, unless tests set another.
+// user's XDG configuration directory, unless tests set another; empty when
+// the user has no home to hold it.
 std::string MgSharedProfileDirectory();
 // Replaces the shared directory; an empty path restores the default.
 void MgSetSharedProfileDirectory(const std::string& directory);
 
 // fileName itself when it names a directory, else fileName in the shared
-// directory.
+// directory; empty when there is no shared directory.
 std::string MgProfilePath(const char* fileName);
 
 // Creates directory and its missing parents (new ones private to the user).
@@ -35,6 +36,12 @@ std::optional<std::string> MgProfileFind(std::string_view fileText, std::string_
 // were. Nothing when a name or the value cannot be written as one line.
 std::optional<std::string> MgProfileSet(std::string_view fileText, std::string_view section,
                                         std::string_view key, std::string_view value);
+
+// The file text with every damaged line dropped (a header without its
+// closing bracket or name, a line that is neither blank, a comment nor a
+// key and its value) and the entries of a repeated section moved to the
+// first section of that name. Everything else stays as it was.
+std::string MgProfileTidy(std::string_view fileText);
 
 // Copies the value (or defaultValue when the key or the file is missing)
 // into buffer, cut to size - 1 characters and terminated; returns the number

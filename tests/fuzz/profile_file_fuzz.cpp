@@ -1,12 +1,15 @@
 // Reads an ini file of outside bytes through the profile functions, with
 // the section and key names taken from the input, then sets a value in it
-// and reads that back.
+// and reads that back; then opens the same bytes as a program's settings
+// file, reads the key's record, saves it and reads it back.
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "shell/private_profile.h"
+#include "shell/settings_file.h"
 #include "tests/fuzz/fuzz_scratch.h"
 
 namespace {
@@ -50,5 +53,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         MgGetPrivateProfileString(section.c_str(), key.c_str(), "", again, sizeof again, path.c_str());
         fuzz::Require(std::strcmp(again, "0011223344556677") == 0);
     }
+
+    MgSetSharedProfileDirectory(fuzz::ScratchDir());
+    fuzz::WriteFile(fuzz::ScratchDir() + "/fuzz.conf", reinterpret_cast<const uint8_t*>(rest.data()), rest.size());
+    MgOpenProfile("fuzz");
+    const std::string stored = MgReadProfileValue(key.c_str());
+    fuzz::Require(stored == MgProfileFind(MgProfileTidy(rest), "mgInfo", key).value_or(""));
+    if (MgWriteProfileValue(key.c_str(), "8899AABBCCDDEEFF")) {
+        fuzz::Require(MgReadProfileValue(key.c_str()) == "8899AABBCCDDEEFF");
+        // What was saved holds no damaged line any more.
+        std::string saved;
+        fuzz::Require(platform::ReadWholeFile(MgProfileFile(), &saved) == platform::ReadResult::Ok);
+        fuzz::Require(MgProfileTidy(saved) == saved);
+    }
+    MgCloseProfile();
+    MgSetSharedProfileDirectory("");
     return 0;
 }

@@ -1,11 +1,15 @@
 #include "shell/private_profile.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
 
+#include "shell/settings_file.h"
 #include "tests/shell/settings_test_support.h"
 
 namespace {
@@ -93,6 +97,42 @@ TEST(PrivateProfileFile, AnExistingFileThatCannotBeReadIsLeftAlone) {
     EXPECT_FALSE(MgWritePrivateProfileString("s", "a", "1", "p.ini"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("p.ini")));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"p.ini"});
+}
+
+// A user without a home (HOME unset, no account entry) gets the defaults
+// and nothing is written, least of all into the current folder.
+TEST(PrivateProfileFile, WithoutAHomeNothingIsWrittenAnywhere) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs to take on a user id without an account";
+    uid_t stranger = 54321;
+    while (getpwuid(stranger)) ++stranger;
+    ScopedProfileDir scratch;
+    std::filesystem::create_directories(scratch.dir());
+    chmod(scratch.dir().c_str(), 0777);
+    MgSetSharedProfileDirectory("");
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        unsetenv("HOME");
+        unsetenv("XDG_CONFIG_HOME");
+        int failures = 0;
+        if (chdir(scratch.dir().c_str()) != 0 || setuid(stranger) != 0) _exit(100);
+        failures |= !MgSharedProfileDirectory().empty() << 0;
+        failures |= MgWritePrivateProfileString("vertical settings", "QW100", "00", "wconf.ini") << 1;
+        char value[16];
+        MgGetPrivateProfileString("vertical settings", "QW100", "_default", value, sizeof value, "wconf.ini");
+        failures |= (std::string(value) != "_default") << 2;
+        MgOpenProfile("Lane Runner");
+        failures |= !MgProfileFile().empty() << 3;
+        failures |= MgWriteProfileValue("lanerunner", "00") << 4;
+        failures |= !MgReadProfileValue("lanerunner").empty() << 5;
+        _exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks, one bit each";
+    EXPECT_EQ(scratch.Entries(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "shell/settings_storage.h"
 
 #include <gtest/gtest.h>
-#include <wx/config.h>
 
 #include <cstring>
 #include <string>
@@ -29,11 +28,9 @@ protected:
     platform::ManualClock clock_{77};
 };
 
-TEST_F(SettingsStorage, TheProfileIsTheBrandsAndTheTitles) {
-    wxConfigBase* config = wxConfigBase::Get(false);
-    ASSERT_NE(config, nullptr);
-    EXPECT_EQ(config->GetVendorName(), "PALO-SVENTA");
-    EXPECT_EQ(config->GetAppName(), "Lane Runner");
+TEST_F(SettingsStorage, TheProfileIsTheTitlesFileInTheBrandsFolder) {
+    EXPECT_EQ(MgProfileFile(), dir_.dir() + "/Lane Runner.conf");
+    EXPECT_EQ(dir_.dir().substr(dir_.dir().rfind('/')), "/PALO-SVENTA");
 }
 
 TEST_F(SettingsStorage, ASavedRecordLoadsBackAfterReopening) {
@@ -68,6 +65,62 @@ TEST_F(SettingsStorage, ADamagedFileGivesDefaults) {
     EXPECT_EQ(s.loaded, 1);
     EXPECT_EQ(s.totalClicks, 0u);
     EXPECT_EQ(s.stamp.firstTick, 77u);
+}
+
+// Whatever a line holds, reading gives the record or the defaults, never a
+// dialog; the next save drops the damaged lines and keeps every other entry.
+TEST_F(SettingsStorage, DamagedLinesAreDroppedAtTheNextSaveAndTheRestIsKept) {
+    MgSettings stored;
+    stored.LoadSettings("lanerunner");
+    stored.totalClicks = 12;
+    const std::string record = stored.EncodedText();
+    struct Case {
+        const char* name;
+        std::string file;
+        bool recordKept;
+    };
+    const Case cases[] = {
+        {"a line without a key", "[mgInfo]\n=abc\nlanerunner=" + record + "\n", true},
+        {"a repeated header", "[mgInfo]\n[mgInfo]\nA=1\nlanerunner=" + record + "\n", true},
+        {"a section repeated after another", "[mgInfo]\nA=1\n[other]\nkeep=2\n[MGINFO]\nlanerunner=" + record + "\n",
+         true},
+        {"a header without its bracket", "[mgInfo\n[mgInfo]\nlanerunner=" + record + "\n", true},
+        {"an empty header", "[]\n[ ]\n[mgInfo]\nlanerunner=" + record + "\n", true},
+        {"a line without a value", "[mgInfo]\njust words\nlanerunner=" + record + "\n", true},
+        {"control bytes", std::string("\x01\x02\xff\n[mgInfo]\n\0\x7f=\n", 17), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MgCloseProfile();
+        dir_.Write("Lane Runner.conf", "; kept\n[other]\nkeep=yes\n" + c.file);
+        MgOpenProfile("Lane Runner");
+        MgSettings s;
+        s.LoadSettings("lanerunner");
+        EXPECT_EQ(s.totalClicks, c.recordKept ? 12u : 0u);
+        s.totalClicks = 40;
+        s.SaveSettings("lanerunner");
+
+        const std::string saved = dir_.Read("Lane Runner.conf");
+        std::string lines;
+        for (char ch : saved) lines += ch == '\n' ? '|' : ch;
+        EXPECT_EQ(lines.find("|=abc"), std::string::npos) << lines;
+        EXPECT_EQ(lines.find("[mgInfo|"), std::string::npos) << lines;
+        EXPECT_EQ(lines.find("[]"), std::string::npos) << lines;
+        EXPECT_EQ(lines.find("just words"), std::string::npos) << lines;
+        EXPECT_EQ(lines.find('\x01'), std::string::npos) << lines;
+        EXPECT_EQ(lines.rfind("[mgInfo]"), lines.find("[mgInfo]")) << "one mgInfo section: " << lines;
+        EXPECT_EQ(lines.substr(0, 23), "; kept|[other]|keep=yes") << lines;
+        EXPECT_NE(lines.find("lanerunner=" + s.EncodedText()), std::string::npos);
+        if (c.file.find("A=1") != std::string::npos) {
+            EXPECT_NE(lines.find("|A=1|"), std::string::npos) << lines;
+        }
+
+        MgCloseProfile();
+        MgOpenProfile("Lane Runner");
+        MgSettings again;
+        again.LoadSettings("lanerunner");
+        EXPECT_EQ(again.totalClicks, 40u);
+    }
 }
 
 TEST_F(SettingsStorage, WithoutAProfileNothingIsWritten) {
