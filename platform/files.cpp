@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -176,24 +178,31 @@ ExclusiveFileLock::Result ExclusiveFileLock::Acquire(const std::string& path) {
 
 BlockingFileLock::~BlockingFileLock() { Unlock(); }
 
-bool BlockingFileLock::Lock(const std::string& path) {
-    if (fd_ >= 0) return true;
+BlockingFileLock::Result BlockingFileLock::Lock(const std::string& path, uint32_t waitMs) {
+    if (fd_ >= 0) return Result::Locked;
     const int fd = open(path.c_str(), kPrivateOpenFlags | O_CREAT | O_NONBLOCK, 0600);
-    if (fd < 0) return false;
+    if (fd < 0) return Result::Unavailable;
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        return false;
+        return Result::Unavailable;
     }
-    int locked;
-    while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-    }
-    if (locked != 0) {
-        close(fd);
-        return false;
+    // Polled, so that a holder that is stopped or hung costs a bounded wait
+    // rather than the caller.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            close(fd);
+            return Result::Unavailable;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            close(fd);
+            return Result::TimedOut;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     fd_ = fd;
-    return true;
+    return Result::Locked;
 }
 
 void BlockingFileLock::Unlock() {

@@ -69,9 +69,9 @@ private:
     bool held_ = false;
 };
 
-// A lock on a file that waits for its holder: the processes that share
-// one file take turns with it. Released by Unlock, at destruction or when
-// the process ends.
+// A lock on a file that waits a while for its holder: the processes that
+// share one file take turns with it. Released by Unlock, at destruction or
+// when the process ends.
 class BlockingFileLock {
 public:
     BlockingFileLock() = default;
@@ -79,10 +79,11 @@ public:
     BlockingFileLock(const BlockingFileLock&) = delete;
     BlockingFileLock& operator=(const BlockingFileLock&) = delete;
 
-    // Opens (creating with mode 0600, never through a link) and waits for
-    // the lock; false when the file cannot be had. Locking again while held
-    // changes nothing.
-    bool Lock(const std::string& path);
+    enum class Result { Locked, TimedOut, Unavailable };
+    // Opens (creating with mode 0600, never through a link) and waits at
+    // most waitMs for the lock; Unavailable when the file cannot be had.
+    // Locking again while held changes nothing.
+    Result Lock(const std::string& path, uint32_t waitMs);
     void Unlock();
     bool Held() const { return fd_ >= 0; }
 

@@ -1,6 +1,5 @@
 #include "runtime/pack_reader.h"
 
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,6 +17,8 @@ namespace {
 
 constexpr char kTempFileName[] = "zqvx0000.dat";
 constexpr char kTempLockName[] = "zqvx0000.lock";
+// A sibling's extraction takes milliseconds.
+constexpr uint32_t kLockWaitMs = 3000;
 
 // The programs of the series share the extraction file: each holds this
 // lock from an extraction until the file is deleted again.
@@ -122,8 +123,12 @@ char* wzExtractPackFile(char* name) {
     if (!pathFits) return nullptr;
 
     // Without the lock another program could rewrite the file under this
-    // load; a lock that cannot be had at all leaves the old behaviour.
-    ExtractionLock().Lock(dir + "/" + kTempLockName);
+    // load; a lock that cannot be had at all leaves the old behaviour. A
+    // sibling that holds it too long (stopped mid-extraction) fails this
+    // extraction rather than hanging the program.
+    if (ExtractionLock().Lock(dir + "/" + kTempLockName, kLockWaitMs) ==
+        platform::BlockingFileLock::Result::TimedOut)
+        return nullptr;
     std::FILE* out = platform::OpenPrivateFileForWrite(path);
     if (!out) {
         ExtractionLock().Unlock();

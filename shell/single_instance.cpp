@@ -1,8 +1,7 @@
 #include "shell/single_instance.h"
 
-#include <cstdlib>
-
 #include "platform/temp_dir.h"
+#include "shell/private_profile.h"
 
 namespace {
 
@@ -21,8 +20,11 @@ std::string PathOf(const std::string& fileName) {
 
 std::string MgInstanceDirectory() {
     if (!DirectoryOverride().empty()) return DirectoryOverride();
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); platform::IsUsableDirectory(runtime))
-        return runtime;
+    if (std::string runtime = platform::PrivateRuntimeDir(); !runtime.empty()) return runtime;
+    // The temporary folder is this process's own when there is no runtime
+    // directory; the user's settings folder is what all instances share.
+    if (const std::string shared = MgSharedProfileDirectory(); !shared.empty() && MgEnsureDirectory(shared))
+        return shared;
     return platform::PrivateTempDir();
 }
 

@@ -8,7 +8,8 @@
 #include "platform/files.h"
 
 // The directory of the locks and records: the per-user runtime directory,
-// else the private temporary directory.
+// else the settings folder the programs share, else the private temporary
+// directory.
 std::string MgInstanceDirectory();
 // Points MgInstanceDirectory at another directory (tests); empty resets.
 void MgSetInstanceDirectoryForTest(const std::string& directory);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A fatal error while the real lanerunner program starts: with a private
-# temporary folder it must not use (open to others), the data pack cannot
-# be unpacked and the intro's first picture fails to load. The program
-# shows its error box and, once the box is accepted, ends with status 0.
+# A fatal error while the real lanerunner program starts: a sibling program
+# stopped in the middle of its extraction holds the extraction lock, so
+# after a bounded wait the data pack cannot be unpacked and the intro's
+# first picture fails to load. The program shows its error box instead of
+# hanging and, once the box is accepted, ends with status 0.
 #
 #   fatal_start.sh LANERUNNER OUT_DIR
 set -euo pipefail
@@ -14,7 +15,17 @@ program="$1"
 out="$2"
 rm -rf "$out"
 e2e_private_home
-mkdir -m 755 "$out/tmp/penmo-$(id -u)"
+mkdir -m 700 "$out/runtime/penmo"
+lock="$out/runtime/penmo/zqvx0000.lock"
+# The sleeping process itself holds the lock, so stopping it frees the lock.
+(
+  exec 9> "$lock"
+  flock 9
+  exec sleep 600
+) &
+e2e_pids+=("$!")
+lock_taken() { ! flock -n "$lock" true; }
+poll 10 lock_taken || fail "the sibling's lock was not taken"
 
 e2e_start pid "$program" "$out/program.log"
 

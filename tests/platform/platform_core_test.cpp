@@ -127,11 +127,12 @@ TEST(DiagnosticsTest, StandardErrorOnlyWhenAskedSinkAlways) {
     unsetenv(platform::kDebugOutputSetting);
 }
 
-TEST(TempDirTest, IsPrivateAndReusedAndRefusesForeignOrLinkedDirs) {
+TEST(TempDirTest, IsPrivateAndReusedAndRefusesADirOthersCanEnter) {
     testsupport::TempBase base;
     const std::string dir = platform::PrivateTempDir();
     ASSERT_FALSE(dir.empty());
     EXPECT_EQ(dir.back(), '/');
+    EXPECT_EQ(dir.rfind(base.Path() + "/penmo-", 0), 0u) << dir;
     struct stat st {};
     ASSERT_EQ(lstat(dir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -140,14 +141,45 @@ TEST(TempDirTest, IsPrivateAndReusedAndRefusesForeignOrLinkedDirs) {
     // A directory others can enter is not ours to use.
     chmod(dir.c_str(), 0755);
     EXPECT_EQ(platform::PrivateTempDir(), "");
-    rmdir(dir.c_str());
-    // Nor is a link planted where it should be.
-    const std::string target = base.Path() + "/elsewhere";
-    mkdir(target.c_str(), 0700);
-    std::string linkPath = dir;
-    linkPath.pop_back();
-    ASSERT_EQ(symlink(target.c_str(), linkPath.c_str()), 0);
-    EXPECT_EQ(platform::PrivateTempDir(), "");
+}
+
+// Another user who makes the folders of the old fixed names first (or any
+// other name) cannot stop the programs: the folder is a fresh one.
+TEST(TempDirTest, FoldersPlantedInTheSharedTemporaryFolderAreNeverUsed) {
+    testsupport::TempBase base;
+    for (const std::string& name : {"/penmo-" + std::to_string(geteuid()), std::string("/penmo-000000")}) {
+        const std::string planted = base.Path() + name;
+        ASSERT_EQ(mkdir(planted.c_str(), 0777), 0);
+        chmod(planted.c_str(), 0777);
+        // Without the right to give it away, a folder open to all stands in.
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(planted.c_str(), 65534, 65534), 0);
+        }
+    }
+    const std::string dir = platform::PrivateTempDir();
+    ASSERT_FALSE(dir.empty());
+    EXPECT_NE(dir, base.Path() + "/penmo-" + std::to_string(geteuid()) + "/");
+    struct stat st {};
+    ASSERT_EQ(lstat(dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, geteuid());
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// The user's runtime directory serves when only the user can enter it; its
+// folder is the same for every program of the user.
+TEST(TempDirTest, ThePrivateRuntimeDirectoryIsUsedWhenItIsTheUsers) {
+    testsupport::TempBase scratch;
+    const std::string runtime = scratch.Path() + "/runtime";
+    const std::string tmp = scratch.Path() + "/tmp";
+    mkdir(runtime.c_str(), 0700);
+    mkdir(tmp.c_str(), 0700);
+    platform::SetTempBaseForTest(tmp, runtime);
+    EXPECT_EQ(platform::PrivateRuntimeDir(), runtime);
+    EXPECT_EQ(platform::PrivateTempDir(), runtime + "/penmo/");
+
+    chmod(runtime.c_str(), 0755);
+    EXPECT_EQ(platform::PrivateRuntimeDir(), "");
+    EXPECT_EQ(platform::PrivateTempDir().rfind(tmp + "/penmo-", 0), 0u);
 }
 
 TEST(TempDirTest, PrivateFileTruncatesOwnRegularFileOnly) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -93,6 +94,35 @@ TEST_F(PackReaderTest, TheExtractionFileIsHeldUntilItIsDeleted) {
     wzDeletePackFile();
     EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
     close(other);
+}
+
+// A sibling stopped in the middle of its extraction keeps the lock; this
+// program waits a bounded time, then fails the extraction instead of hanging.
+TEST_F(PackReaderTest, ALockHeldElsewhereFailsTheExtractionAfterABoundedWait) {
+    Install(wzpack::EncodePack({{"a", Bytes("x")}}));
+    wzSetPackName("DATAFILE");
+    const std::string lockPath = platform::PrivateTempDir() + "zqvx0000.lock";
+    int locked[2], release[2];
+    ASSERT_EQ(pipe(locked), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t sibling = fork();
+    ASSERT_GE(sibling, 0);
+    if (sibling == 0) {
+        close(release[1]);
+        const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT, 0600);
+        char c = fd >= 0 && flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        if (write(locked[1], &c, 1) != 1 || read(release[0], &c, 1) < 0) _exit(1);
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(locked[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+    EXPECT_EQ(Extract("a"), std::nullopt);
+    close(release[1]);
+    int status = 0;
+    waitpid(sibling, &status, 0);
+    EXPECT_EQ(Extract("a"), Bytes("x"));
+    for (int fd : {locked[0], locked[1], release[0]}) close(fd);
 }
 
 TEST_F(PackReaderTest, FirstOfTwoEqualNamesWinsAndEmptyEntryGivesEmptyFile) {

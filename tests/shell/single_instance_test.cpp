@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/temp_dir.h"
+#include "shell/private_profile.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -168,8 +169,8 @@ TEST_F(SingleInstanceTest, FullFolderRunsTheFirstInstanceWithoutItsRecord) {
     EXPECT_TRUE(second.broughtForward.empty());
 }
 
-// Without a runtime or temporary folder nothing is written into the
-// current folder, and the program runs.
+// Without a runtime, settings or temporary folder nothing is written into
+// the current folder, and the program runs.
 TEST(SingleInstanceNoFolder, NothingLandsInTheCurrentFolder) {
     testsupport::TempBase scratch;
     const std::string blocker = scratch.Path() + "/not-a-folder";
@@ -178,6 +179,7 @@ TEST(SingleInstanceNoFolder, NothingLandsInTheCurrentFolder) {
     const std::string savedRuntime = runtime ? runtime : "";
     unsetenv("XDG_RUNTIME_DIR");
     platform::SetTempBaseForTest(blocker);
+    MgSetSharedProfileDirectory(blocker + "/settings");
     const std::filesystem::path cwd = std::filesystem::current_path();
     std::filesystem::current_path(scratch.Path());
 
@@ -187,6 +189,7 @@ TEST(SingleInstanceNoFolder, NothingLandsInTheCurrentFolder) {
     EXPECT_EQ(only.AcquireSingleInstance("QW100", window, 1), 1);
 
     std::filesystem::current_path(cwd);
+    MgSetSharedProfileDirectory("");
     if (runtime) setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
     EXPECT_FALSE(testsupport::FileExists(scratch.Path() + "/QW100Mutex"));
     EXPECT_FALSE(testsupport::FileExists(scratch.Path() + "/QW100"));
