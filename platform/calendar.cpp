@@ -44,18 +44,21 @@ LocalDateTime GetLocalTime() {
         std::lock_guard lock(g_mutex);
         if (g_override) return *g_override;
     }
+    if (const auto fixed = FixedWallClock()) return LocalTimeAt(*fixed);
     std::tm tm{};
-    if (const auto fixed = FixedWallClock()) {
-        const std::time_t t = static_cast<std::time_t>(*fixed);
-        localtime_r(&t, &tm);
-        return FromTm(tm, 0);
-    }
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);
     localtime_r(&t, &tm);
     return FromTm(tm,
                   static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000));
+}
+
+LocalDateTime LocalTimeAt(long long seconds) {
+    std::tm tm{};
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    localtime_r(&t, &tm);
+    return FromTm(tm, 0);
 }
 
 void SetLocalTimeOverride(std::optional<LocalDateTime> value) {

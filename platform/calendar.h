@@ -23,6 +23,9 @@ inline constexpr char kWallClockSetting[] = "PENMO_WALL_CLOCK";
 
 LocalDateTime GetLocalTime();
 
+// The moment seconds after 1970 in the local time zone.
+LocalDateTime LocalTimeAt(long long seconds);
+
 // Replaces the system calendar until reset with std::nullopt.
 void SetLocalTimeOverride(std::optional<LocalDateTime> value);
 

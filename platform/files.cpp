@@ -88,19 +88,20 @@ ReadResult ReadWholeFile(const std::string& path, std::string* text) {
     return ReadResult::Ok;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view text, uint32_t mode) {
+bool ReplaceFileAtomically(const std::string& path, std::string_view text, uint32_t mode, FileSync sync) {
     if (!WriteAllowed(path)) return false;
     std::string temp = path + kTempMark + std::string(kTempSuffix, 'X');
     const int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return false;
+    const bool durable = sync == FileSync::Durable;
     const bool written = fchmod(fd, static_cast<mode_t>(mode & 0777)) == 0 && WriteAll(fd, text) &&
-                         fsync(fd) == 0;
+                         (!durable || fsync(fd) == 0);
     if (close(fd) != 0 || !written || rename(temp.c_str(), path.c_str()) != 0) {
         unlink(temp.c_str());
         return false;
     }
     // The rename itself is only durable once the folder is.
-    SyncDirectory(DirectoryOf(path));
+    if (durable) SyncDirectory(DirectoryOf(path));
     return true;
 }
 

@@ -14,10 +14,16 @@ enum class ReadResult { Ok, Missing, Failed };
 // Reads the whole file; Missing only when it does not exist.
 ReadResult ReadWholeFile(const std::string& path, std::string* text);
 
+// Durable: the new file and its folder are synced, for what must survive a
+// crash; Quick: not, for outputs that are simply made again.
+enum class FileSync { Durable, Quick };
+
 // Replaces the file with text: a temporary file in the same folder, written
-// whole and synced, renamed over the old one, then the folder synced. The
-// old file stays as it was on any failure. mode applies to a new file.
-bool ReplaceFileAtomically(const std::string& path, std::string_view text, uint32_t mode);
+// whole, renamed over the old one (or over a link or anything else of that
+// name, which is never followed). The old file stays as it was on any
+// failure. mode applies to the new file.
+bool ReplaceFileAtomically(const std::string& path, std::string_view text, uint32_t mode,
+                           FileSync sync = FileSync::Durable);
 
 // Removes the temporary files that an interrupted ReplaceFileAtomically of
 // path left in its folder (ours only).

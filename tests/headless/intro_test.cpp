@@ -129,10 +129,17 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
         std::ofstream in(dir.Path() + "/bad.txt");
         in << "12 jump\n";
     }
+    {
+        std::ofstream in(dir.Path() + "/overflow.txt");
+        in << "99999999999999999999 click 1 1\n";
+    }
     const std::string missing = dir.Path() + "/no/such/folder";
     for (const std::string& args : {std::string("--program nosuchgame"),
                                    std::string("--program testgame --depth 8"),
                                    "--program testgame --input " + dir.Path() + "/bad.txt",
+                                   "--program testgame --input " + dir.Path() + "/overflow.txt",
+                                   "--program testgame --input " + dir.Path(),
+                                   std::string("--program testgame --input /dev/zero"),
                                    "--program testgame --trace " + missing + "/trace.txt",
                                    "--program testgame --frames " + missing,
                                    std::string("--program testgame --date 2023-02-29"),
@@ -149,6 +156,41 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
     // A leap day is a real date.
     const std::string ok = std::string(PENMO_RUNNER) + " --program testgame --steps 1 --date 2024-02-29";
     EXPECT_EQ(std::system(ok.c_str()), 0);
+}
+
+// A run whose program shows a fatal error fails, though it played its
+// steps: here the pack has nowhere to be unpacked.
+TEST(HeadlessRunTest, AFatalErrorFailsTheRun) {
+    testsupport::TempBase dir;
+    const std::string blocker = dir.Path() + "/not-a-folder";
+    std::ofstream(blocker) << "x";
+    const std::string cmd = "env -u XDG_RUNTIME_DIR TMPDIR=" + blocker + " " + std::string(PENMO_RUNNER) +
+                            " --program testgame --steps 100 --trace " + dir.Path() + "/trace.txt 2>/dev/null";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    const auto lines = ReadLines(dir.Path() + "/trace.txt");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find(" fatal "), std::string::npos) << lines.front();
+}
+
+// Frames are new files renamed into place: a link planted under a frame's
+// name is not written through, a FIFO is not waited on.
+TEST(HeadlessRunTest, FramesReplaceWhatIsPlantedUnderTheirNames) {
+    testsupport::TempBase dir;
+    const std::string victim = dir.Path() + "/victim";
+    std::ofstream(victim) << "keep";
+    const std::string frames = dir.Path() + "/frames";
+    std::filesystem::create_directory(frames);
+    std::filesystem::create_symlink(victim, frames + "/frame-000002.png");
+    ASSERT_EQ(std::system(("mkfifo " + frames + "/frame-000003.png").c_str()), 0);
+    const std::string cmd = "TMPDIR=" + dir.Path() + " " + std::string(PENMO_RUNNER) +
+                            " --program testgame --steps 4 --frames " + frames;
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    for (const char* name : {"/frame-000002.png", "/frame-000003.png"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(frames + name))) << name;
+    std::ifstream in(victim);
+    std::string kept;
+    in >> kept;
+    EXPECT_EQ(kept, "keep");
 }
 
 }  // namespace

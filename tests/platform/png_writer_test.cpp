@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -53,6 +55,29 @@ TEST(PngWriterTest, FailsWithoutFrameOrWritableFile) {
     const uint32_t px[4] = {};
     EXPECT_FALSE(platform::WritePng("/nonexistent-dir/x.png", 2, 2, px, 2));
     EXPECT_FALSE(platform::WritePng("/tmp/never.png", 0, 2, px, 2));
+}
+
+// A link or a FIFO planted under a frame's name is replaced by the new file:
+// the link's target keeps its bytes and nothing waits for a reader.
+TEST(PngWriterTest, APlantedLinkOrFifoIsReplacedNotWrittenThrough) {
+    testsupport::TempBase temp;
+    const std::string victim = temp.Path() + "/victim";
+    { std::FILE* f = std::fopen(victim.c_str(), "w"); std::fputs("keep", f); std::fclose(f); }
+    const std::string link = temp.Path() + "/frame-000001.png";
+    const std::string fifo = temp.Path() + "/frame-000002.png";
+    ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const uint32_t px[4] = {0x010203, 0x040506, 0x070809, 0x0A0B0C};
+    for (const std::string& path : {link, fifo}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(platform::WritePng(path, 2, 2, px, 2));
+        struct stat st {};
+        ASSERT_EQ(lstat(path.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        int w = 0, h = 0;
+        EXPECT_EQ(ReadPng(path, &w, &h), std::vector<uint32_t>(px, px + 4));
+    }
+    EXPECT_EQ(testsupport::ReadFileBytes(victim), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
 }
 
 }  // namespace

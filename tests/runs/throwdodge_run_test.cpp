@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/headless_run.h"
@@ -60,21 +62,24 @@ TEST(ThrowDodgeIntro, PartnerForTheFirst120StepsThenTheMakerUntilTheGameStarts) 
 
 // ---- the generator's warm-up ----
 
-// A run with the wall clock stopped at the given second since 1970 (UTC),
-// the second of the minute taken from it: no --date.
-RunRecord PlayAtWallClock(long seconds, const std::string& script, long steps) {
+// A run with the runner's clock arguments only: --time sets the calendar
+// too (in UTC here), the second of the minute taken from it.
+RunRecord PlayWithClock(const std::string& clock, const std::string& script, long steps) {
     RunRecord run;
     const std::string& dir = run.dir->Path();
     std::ofstream(dir + "/input.txt") << script;
     std::ostringstream cmd;
-    cmd << "TZ=UTC PENMO_WALL_CLOCK=" << seconds << " TMPDIR='" << dir << "' '" << PENMO_RUNNER
-        << "' --program throwdodge --steps " << steps << " --input '" << dir
-        << "/input.txt' --trace '" << dir << "/trace.txt'";
+    cmd << "TZ=UTC TMPDIR='" << dir << "' '" << PENMO_RUNNER << "' --program throwdodge --steps " << steps
+        << " " << clock << " --input '" << dir << "/input.txt' --trace '" << dir << "/trace.txt'";
     run.status = std::system(cmd.str().c_str());
     std::ifstream in(dir + "/trace.txt");
     for (std::string line; std::getline(in, line);)
         (line.find(" debug ") == std::string::npos ? run.trace : run.debug).push_back(line);
     return run;
+}
+
+RunRecord PlayAtWallClock(long seconds, const std::string& script, long steps) {
+    return PlayWithClock("--time " + std::to_string(seconds), script, steps);
 }
 
 TEST(ThrowDodgeWarmUp, TheSecondOfTheMinuteAloneChoosesTheRound) {
@@ -93,6 +98,21 @@ TEST(ThrowDodgeWarmUp, TheSecondOfTheMinuteAloneChoosesTheRound) {
     EXPECT_EQ(a[0], 421);
     EXPECT_EQ(b[0], 421);
     EXPECT_NE(a[1], b[1]);
+}
+
+// The runner never reads the real clock: the same arguments a second apart
+// (so with another second of the minute) play the same round, with --time
+// alone and with no clock argument at all.
+TEST(ThrowDodgeWarmUp, TheSameArgumentsASecondApartPlayTheSameRound) {
+    for (const std::string& clock : {std::string("--time 1037"), std::string()}) {
+        SCOPED_TRACE("clock: " + clock);
+        const RunRecord first = PlayWithClock(clock, kRound, 800);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        const RunRecord second = PlayWithClock(clock, kRound, 800);
+        ASSERT_EQ(first.status, 0);
+        EXPECT_GE(first.StepsOf("sound poi.wav once").size(), 2u);
+        EXPECT_EQ(first.trace, second.trace);
+    }
 }
 
 // ---- a round ----

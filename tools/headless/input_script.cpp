@@ -1,6 +1,7 @@
 #include "tools/headless/input_script.h"
 
 #include <cctype>
+#include <cerrno>
 #include <set>
 #include <sstream>
 
@@ -39,8 +40,9 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
             return std::nullopt;
         };
         char* end = nullptr;
+        errno = 0;
         const long step = std::strtol(first.c_str(), &end, 10);
-        if (*end != 0 || step < 1) return fail("expected a step number from 1");
+        if (*end != 0 || errno != 0 || step < 1) return fail("expected a step number from 1");
         InputEvent e;
         if (!(fields >> e.verb)) return fail("expected a verb");
         if (e.verb == "move" || e.verb == "click") {

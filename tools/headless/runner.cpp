@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/headless_view.h"
 #include "platform/key_state.h"
+#include "platform/temp_dir.h"
 #include "runtime/display.h"
 #include "runtime/game_descriptor.h"
 #include "runtime/sound_table.h"
@@ -64,6 +65,15 @@ bool ParseLong(const char* text, long& out) {
 
 // Longer runs than this are a mistake, not a test: about 55 hours of play.
 constexpr long kMaxSteps = 10'000'000;
+
+// The moment of a run without --time: 2024-06-10 12:00:00 UTC; without
+// --date and --time the calendar shows that moment as 2024-06-10 12:00:00
+// (a Monday) in any time zone.
+constexpr long long kDefaultUnixTime = 1718020800;
+constexpr platform::LocalDateTime kDefaultCalendar{2024, 6, 1, 10, 12, 0, 0, 0};
+
+// A script longer than this is not a script.
+constexpr size_t kMaxScriptBytes = 16u << 20;
 
 bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -200,6 +210,10 @@ public:
         trace_.Close();
         game_->Exit();
         if (!trace_.Ok()) return Refuse("cannot write " + opt_.traceFile);
+        if (fatalShown_) {
+            std::cerr << "headless-run: the program showed a fatal error\n";
+            return 1;
+        }
         return 0;
     }
 
@@ -213,8 +227,16 @@ private:
 
     // Calendar, clock, keys, diagnostics and the sound device of the run.
     void InstallServices() {
-        if (opt_.date) platform::SetLocalTimeOverride(opt_.date);
-        if (opt_.time) platform::SetUnixTimeOverride(opt_.time);
+        // The run never reads the real clock: --time also sets the
+        // calendar, and without either the fixed moment holds.
+        platform::SetUnixTimeOverride(opt_.time.value_or(kDefaultUnixTime));
+        if (opt_.date) {
+            platform::SetLocalTimeOverride(opt_.date);
+        } else if (opt_.time) {
+            platform::SetLocalTimeOverride(platform::LocalTimeAt(*opt_.time));
+        } else {
+            platform::SetLocalTimeOverride(kDefaultCalendar);
+        }
         for (char c : opt_.keys) held_.insert(KeyCodeFromName(std::string(1, c)));
         platform::SetKeyStateProvider([this](int vk) { return held_.count(vk) != 0; });
         platform::SetDebugSink([this](std::string_view text) { Line("debug " + Flatten(text)); });
@@ -246,7 +268,9 @@ private:
         const auto& boxes = view_->MessageBoxes();
         for (; boxesSeen_ < boxes.size(); ++boxesSeen_) {
             const auto& b = boxes[boxesSeen_];
-            Line((b.caption == "Error" ? "fatal " : "box ") + Flatten(b.text));
+            const bool fatal = b.caption == "Error";
+            fatalShown_ = fatalShown_ || fatal;
+            Line((fatal ? "fatal " : "box ") + Flatten(b.text));
         }
     }
 
@@ -329,21 +353,34 @@ private:
     platform::Point mouse_{0, 0};
     const platform::SoundBuffer* pendingStop_ = nullptr;
     size_t boxesSeen_ = 0;
+    bool fatalShown_ = false;
     long step_ = 0;
     long presented_ = 0;
 };
 
 std::optional<InputScript> ReadScript(const std::string& path) {
     if (path.empty()) return InputScript{};
-    std::ifstream in(path);
+    // A regular file only: a folder is no script, and a device or a FIFO
+    // could feed it without end.
+    std::FILE* in = platform::OpenRegularFileForRead(path.c_str());
     if (!in) {
         std::cerr << "headless-run: cannot read " << path << "\n";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    char chunk[65536];
+    size_t got = 0;
+    while (text.size() <= kMaxScriptBytes && (got = std::fread(chunk, 1, sizeof chunk, in)) > 0)
+        text.append(chunk, got);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed || text.size() > kMaxScriptBytes) {
+        std::cerr << "headless-run: " << path << (failed ? ": cannot be read" : ": longer than a script can be")
+                  << "\n";
+        return std::nullopt;
+    }
     std::string error;
-    auto script = ParseInputScript(text.str(), error);
+    auto script = ParseInputScript(text, error);
     if (!script) std::cerr << "headless-run: " << path << ": " << error << "\n";
     return script;
 }
