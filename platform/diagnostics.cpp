@@ -11,12 +11,12 @@ namespace {
 std::mutex g_mutex;
 std::function<void(std::string_view)> g_sink;
 
-bool DebugOutputAsked() {
+}  // namespace
+
+bool DebugOutputRequested() {
     const char* value = std::getenv(kDebugOutputSetting);
     return value && *value && std::strcmp(value, "0") != 0;
 }
-
-}  // namespace
 
 void DebugOutput(std::string_view text) {
     std::lock_guard lock(g_mutex);
@@ -24,7 +24,7 @@ void DebugOutput(std::string_view text) {
         g_sink(text);
         return;
     }
-    if (!DebugOutputAsked()) return;
+    if (!DebugOutputRequested()) return;
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
 }

@@ -10,6 +10,9 @@ namespace platform {
 // only a debugger on the original platform.
 inline constexpr char kDebugOutputSetting[] = "PENMO_DEBUG_OUTPUT";
 
+// True when the environment setting asks for the diagnostic lines.
+bool DebugOutputRequested();
+
 // Sends one piece of diagnostic text to the sink, or to standard error
 // when the environment setting holds anything but "" or "0".
 void DebugOutput(std::string_view text);

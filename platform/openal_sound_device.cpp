@@ -2,12 +2,15 @@
 // The rate is the source's pitch, set rate / the sound's own rate.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "platform/diagnostics.h"
 #include "platform/sound_device.h"
 
 namespace platform {
@@ -149,9 +152,30 @@ private:
     ALCcontext* context_;
 };
 
+// ALSA's error handler: its type as the library declares it.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt,
+                                  ...);
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound device OpenAL Soft and ALSA each report it on standard
+// error at every start, though the program just runs silent. Their logs
+// stay off unless diagnostics are asked for; OpenAL's own level setting,
+// when the user gave one, wins.
+void QuietSoundLibraries() {
+    if (DebugOutputRequested()) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // OpenAL Soft loads ALSA itself; the handler is set on the same copy,
+    // which stays loaded.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaError);
+}
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> OpenOpenALSoundDevice() {
+    QuietSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     const ALCchar* name = alcGetString(device, ALC_ALL_DEVICES_SPECIFIER);

@@ -4,8 +4,11 @@
 // program with the environment it needs.
 #include "platform/sound_device.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <string>
@@ -209,5 +212,37 @@ TEST_P(NoSoundDeviceTest, OpensNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, NoSoundDeviceTest, ::testing::Values("absent", "null"));
+
+// Trying a device that is not there prints nothing of OpenAL Soft or ALSA
+// on standard error, unless diagnostics are asked for.
+class SoundLibraryLogTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SoundLibraryLogTest, StaysOffUnlessDiagnosticsAreAsked) {
+    const bool diagnostics = GetParam();
+    if (!InChild()) {
+        TempBase dir;
+        ASSERT_EQ(RunInFreshProcess({"ALSOFT_DRIVERS=alsa",
+                                     std::string("PENMO_DEBUG_OUTPUT=") + (diagnostics ? "1" : "0"),
+                                     "PENMO_STDERR_COPY=" + dir.Path() + "/stderr.txt"}),
+                  0);
+        const auto printed = ReadFileBytes(dir.Path() + "/stderr.txt");
+        if (diagnostics) {
+            EXPECT_FALSE(printed.empty());
+        } else {
+            EXPECT_EQ(std::string(printed.begin(), printed.end()), "");
+        }
+        return;
+    }
+    const int saved = dup(2);
+    const int copy = open(std::getenv("PENMO_STDERR_COPY"), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(copy, 0);
+    dup2(copy, 2);
+    auto device = platform::OpenOpenALSoundDevice();
+    dup2(saved, 2);
+    close(copy);
+    EXPECT_EQ(device, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Diagnostics, SoundLibraryLogTest, ::testing::Bool());
 
 }  // namespace
