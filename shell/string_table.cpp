@@ -18,7 +18,7 @@ constexpr std::array kEntries{
     Entry{1006, "バージョン情報 (F10)"},
     Entry{1007, "終了 (ESC)"},
     Entry{1011, "ヘルプ (F9)"},
-    Entry{IDS_HOME_PAGE, "https://www.example.com/palo-sventa/"},
+    Entry{IDS_HOME_PAGE, "https://example.com/"},
     Entry{IDS_HOME_PAGE_TIP, "パロスベンタ ホームページ"},
     Entry{IDS_SEND_RANKING_TIP, "インターネットランキングに送信する"},
     Entry{IDS_RANKING_CGI, "https://www.example.com/cgi-bin/ranking/rdiv.cgi"},

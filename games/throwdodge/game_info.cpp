@@ -23,7 +23,7 @@ const MgGameDescriptor& MgGame() {
         d.introStart = PartnerLogoStart;
         d.loadAssets = MgLoadGameAssets;
         d.start = MgGameStart;
-        d.homePage = "https://www.example.com/hubo-media/";
+        d.homePage = "https://example.org/";
         d.homePageTip = "HUBO Mediaホームページ";
         d.videoMemoryFactor = 3175000;
         d.primaryInSystemMemory = true;

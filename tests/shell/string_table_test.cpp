@@ -18,7 +18,7 @@ TEST(ShellStringTable, CommandTextsAndMissingIds) {
 
 TEST(ShellStringTable, HomePageIsAnAddressOfOurOwn) {
     const std::string_view home = MgLoadString(IDS_HOME_PAGE);
-    EXPECT_EQ(home.substr(0, 24), "https://www.example.com/");
+    EXPECT_EQ(home, "https://example.com/");
 }
 
 }  // namespace
