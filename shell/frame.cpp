@@ -7,7 +7,6 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
@@ -19,6 +18,7 @@
 #include "shell/dialog_bar.h"
 #include "shell/dialog_entry_points.h"
 #include "shell/help_page.h"
+#include "shell/message_box.h"
 #include "shell/opening_dialog.h"
 #include "shell/posted_message.h"
 #include "shell/settings_storage.h"
@@ -35,7 +35,7 @@ CMgFrame::DocumentOpener& HelpOpener() {
 
 CMgFrame::ErrorBox& MissingHelpBox() {
     static CMgFrame::ErrorBox box = [](wxWindow* owner, const wxString& text, const wxString& caption) {
-        wxMessageBox(text, caption, wxOK | wxICON_ERROR, owner);
+        MgShowMessageBox(owner, text, caption, wxOK | wxICON_ERROR);
     };
     return box;
 }

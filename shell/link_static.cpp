@@ -1,11 +1,11 @@
 #include "shell/link_static.h"
 
 #include <wx/dcclient.h>
-#include <wx/msgdlg.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 
 #include "platform/desktop_open.h"
+#include "shell/message_box.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ CMgLinkStatic::UrlOpener& Opener() {
 CMgLinkStatic::ErrorBox& FailedBox() {
     static CMgLinkStatic::ErrorBox box = [](wxWindow* owner, const wxString& text,
                                             const wxString& caption) {
-        wxMessageBox(text, caption, wxOK | wxICON_ERROR, owner);
+        MgShowMessageBox(owner, text, caption, wxOK | wxICON_ERROR);
     };
     return box;
 }
@@ -34,7 +34,7 @@ void CMgLinkStatic::SetActions(UrlOpener opener, ErrorBox failed) {
         FailedBox() = std::move(failed);
     } else {
         FailedBox() = [](wxWindow* owner, const wxString& text, const wxString& caption) {
-            wxMessageBox(text, caption, wxOK | wxICON_ERROR, owner);
+            MgShowMessageBox(owner, text, caption, wxOK | wxICON_ERROR);
         };
     }
 }

@@ -7,13 +7,13 @@
 #include <wx/dcclient.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "platform/clock.h"
 #include "runtime/display.h"
 #include "shell/frame.h"
 #include "shell/game_state_machine.h"
+#include "shell/message_box.h"
 
 using platform::WindowMessage;
 
@@ -228,8 +228,8 @@ int CMgView::TargetImpl::MessageBox(std::string_view text, std::string_view capt
         flags |= wxICON_WARNING;
     else if ((style & 0xF0) == platform::MB_ICONERROR)
         flags |= wxICON_ERROR;
-    wxMessageBox(wxString::FromUTF8(text.data(), text.size()),
-                 wxString::FromUTF8(caption.data(), caption.size()), flags, wxGetTopLevelParent(&view_));
+    MgShowMessageBox(wxGetTopLevelParent(&view_), wxString::FromUTF8(text.data(), text.size()),
+                     wxString::FromUTF8(caption.data(), caption.size()), flags);
     return platform::IDOK;
 }
 
