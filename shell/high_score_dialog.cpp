@@ -20,6 +20,7 @@
 #include "shell/high_score_reveal.h"
 #include "shell/high_score_table.h"
 #include "shell/high_score_tip.h"
+#include "shell/message_box.h"
 #include "shell/path_dialog.h"
 #include "shell/ranking_upload.h"
 #include "shell/tip_window.h"
@@ -284,6 +285,11 @@ void CMgHighScoreDlg::SendRanking() {
         CMgPathDlg ask(this);
         if (ask.ShowModal() == kOkId) typed = ask.path;
     }
-    const std::string url = MgRankingUrl(MgRankingPath(typed), info_.gameId.c_str(), settings_);
-    Opener()(url);
+    const std::optional<std::string> path = MgRankingPath(typed);
+    if (!path) {
+        MgShowMessageBox(this, wxString::FromUTF8(kMgRankingPathRefused), wxString::FromUTF8("エラー"),
+                         wxOK | wxICON_WARNING);
+        return;
+    }
+    Opener()(MgRankingUrl(*path, info_.gameId.c_str(), settings_));
 }

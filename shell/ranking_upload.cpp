@@ -27,9 +27,33 @@ bool MgIsWebAddress(std::string_view text) {
     return true;
 }
 
-std::string MgRankingPath(std::string_view typed) {
+namespace {
+
+// "name:" at the front, as a URL's scheme is spelled; "host:8080" and
+// "host:8080/path" are a host and its port, not a scheme.
+bool HasScheme(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(text[0])))
+        return false;
+    for (unsigned char c : text.substr(0, colon)) {
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+    }
+    size_t digits = colon + 1;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+    const bool port = digits > colon + 1 && (digits == text.size() || text[digits] == '/' ||
+                                             text[digits] == '?' || text[digits] == '#');
+    return !port;
+}
+
+}  // namespace
+
+std::optional<std::string> MgRankingPath(std::string_view typed) {
+    if (typed.empty()) return std::string(MgLoadString(IDS_RANKING_CGI));
     if (MgIsWebAddress(typed)) return std::string(typed);
-    return std::string(MgLoadString(IDS_RANKING_CGI));
+    if (HasScheme(typed)) return std::nullopt;
+    std::string address = "http://" + std::string(typed);
+    if (!MgIsWebAddress(address)) return std::nullopt;
+    return address;
 }
 
 std::string MgRankingUrl(std::string_view path, const char* gameId, const MgSettings& settings) {

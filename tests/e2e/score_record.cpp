@@ -40,6 +40,6 @@ int main(int argc, char** argv) {
     std::printf("name=%s\n", MgCp932ToUtf8Lossy(best.playerName).c_str());
     std::printf("text=%s\n", best.scoreText);
     std::printf("score=%u\n", best.score);
-    std::printf("url=%s\n", MgRankingUrl(MgRankingPath(""), argv[2], settings).c_str());
+    std::printf("url=%s\n", MgRankingUrl(*MgRankingPath(""), argv[2], settings).c_str());
     return 0;
 }

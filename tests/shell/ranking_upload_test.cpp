@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/textctrl.h>
 
 #include "platform/key_state.h"
@@ -32,29 +35,48 @@ std::vector<uint8_t> RecordOf(const std::string& url, const std::string& path) {
 
 TEST(RankingUpload, TheDefaultPathIsOnAReservedExampleDomain) {
     EXPECT_EQ(MgLoadString(IDS_RANKING_CGI), kDefaultPath);
-    EXPECT_EQ(MgRankingPath(""), kDefaultPath);
+    EXPECT_EQ(MgRankingPath(""), std::optional<std::string>(kDefaultPath));
 }
 
-TEST(RankingUpload, OnlyWebAddressesReplaceThePath) {
+TEST(RankingUpload, WebAddressesAreUsedAndOnlyTheirSchemesAreAccepted) {
+    EXPECT_TRUE(MgIsWebAddress("https://rank.example.org/cgi-bin/r.cgi"));
+    EXPECT_FALSE(MgIsWebAddress("https:///path"));
+    // What the typed text makes of the address; nullptr: refused.
     const struct {
         const char* typed;
-        bool used;
+        const char* used;
     } cases[] = {
-        {"https://rank.example.org/cgi-bin/r.cgi", true},
-        {"HTTP://rank.example.org/", true},
-        {"http://x", true},
-        {"http://", false},
-        {"https:///path", false},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"rank.example.org/cgi-bin/r.cgi", false},
-        {"http://a b/", false},
-        {"http://host/\x01", false},
-        {" https://rank.example.org/", false},
+        {"", kDefaultPath},
+        {"https://rank.example.org/cgi-bin/r.cgi", "https://rank.example.org/cgi-bin/r.cgi"},
+        {"HTTP://rank.example.org/", "HTTP://rank.example.org/"},
+        {"http://x", "http://x"},
+        {"myserver/rank.cgi", "http://myserver/rank.cgi"},
+        {"rank.example.org/cgi-bin/r.cgi", "http://rank.example.org/cgi-bin/r.cgi"},
+        {"localhost:8080/r.cgi", "http://localhost:8080/r.cgi"},
+        {"localhost:8080", "http://localhost:8080"},
+        {"http://", nullptr},
+        {"https:///path", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"mailto:rank@example.org", nullptr},
+        {"ftp://rank.example.org/", nullptr},
+        {"C:\\rank.cgi", nullptr},
+        {"//rank.example.org/r.cgi", nullptr},
+        {"http://a b/", nullptr},
+        {"a b/r.cgi", nullptr},
+        {"http://host/\x01", nullptr},
+        {" https://rank.example.org/", nullptr},
+        {"$(touch x)", nullptr},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MgIsWebAddress(c.typed), c.used) << c.typed;
-        EXPECT_EQ(MgRankingPath(c.typed), c.used ? c.typed : kDefaultPath) << c.typed;
+        SCOPED_TRACE(c.typed);
+        const std::optional<std::string> path = MgRankingPath(c.typed);
+        if (c.used) {
+            ASSERT_TRUE(path);
+            EXPECT_EQ(*path, c.used);
+        } else {
+            EXPECT_FALSE(path) << *path;
+        }
     }
 }
 
@@ -125,12 +147,17 @@ protected:
                 d.GetEventHandler()->ProcessEvent(esc);
             }
         });
+        script.Then<wxGenericMessageDialog>([this](wxGenericMessageDialog& box) {
+            refused_.push_back(box.GetMessage().utf8_string());
+            box.EndModal(wxID_OK);
+        });
         table.ShowModal();
         EXPECT_EQ(asked, typed != nullptr);
     }
 
     wxFrame* owner_ = nullptr;
     std::vector<std::string> opened_;
+    std::vector<std::string> refused_;
 };
 
 TEST_F(SendRanking, OpensTheDefaultAddressWithTheBestEntry) {
@@ -148,13 +175,24 @@ TEST_F(SendRanking, TheHiddenKeysAskForAPathThatReplacesTheWholeAddress) {
     EXPECT_EQ(RecordOf(opened_[0], typed).size(), 24u);
 }
 
-TEST_F(SendRanking, ACancelledEmptyOrNonWebPathKeepsTheDefault) {
+TEST_F(SendRanking, ACancelledOrEmptyPathKeepsTheDefault) {
     Send("\x10\x11", "https://rank.example.org/", false);
     Send("\x10\x11", "", true);
-    Send("\x10\x11", "file:///etc/passwd", true);
-    ASSERT_EQ(opened_.size(), 3u);
+    ASSERT_EQ(opened_.size(), 2u);
     for (const std::string& url : opened_)
         EXPECT_EQ(url.rfind(std::string(kDefaultPath) + "?Y", 0), 0u) << url;
+    EXPECT_TRUE(refused_.empty());
+}
+
+TEST_F(SendRanking, APathWithoutSchemeIsAWebAddressAndAnyOtherSchemeIsRefused) {
+    Send("\x10\x11", "myserver/rank.cgi", true);
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(RecordOf(opened_[0], "http://myserver/rank.cgi").size(), 24u);
+    EXPECT_TRUE(refused_.empty());
+
+    Send("\x10\x11", "file:///etc/passwd", true);
+    EXPECT_EQ(opened_.size(), 1u) << "nothing more is opened";
+    EXPECT_EQ(refused_, std::vector<std::string>{kMgRankingPathRefused});
 }
 
 }  // namespace
