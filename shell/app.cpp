@@ -1,7 +1,9 @@
 #include "shell/app.h"
 
+#include <csignal>
 #include <cstdlib>
 
+#include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/window.h>
@@ -10,6 +12,7 @@
 #include "platform/wx/wx_key_state.h"
 #include "platform/wx/x11_window.h"
 #include "shell/frame.h"
+#include "shell/session_end.h"
 #include "shell/settings_storage.h"
 #include "shell/view.h"
 
@@ -28,8 +31,31 @@ private:
 
 }  // namespace
 
+void CMgApp::OnEndSignal(int) {
+    auto* app = dynamic_cast<CMgApp*>(wxTheApp);
+    // A second signal while closing changes nothing.
+    if (!app || app->endRequested_) return;
+    app->endRequested_ = true;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal())
+            dialog->EndModal(kMgSessionEndResult);
+    }
+}
+
+bool CMgApp::CloseForSessionEnd() {
+    if (!endRequested_ || endHandled_) return false;
+    endHandled_ = true;
+    if (CMgFrame* frame = LiveFrame()) {
+        frame->Close(true);
+    } else {
+        quitRequested_ = true;
+    }
+    return true;
+}
+
 bool CMgApp::OnInit() {
     platform::InstallWxKeyStateProvider();
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) SetSignalHandler(signal, &CMgApp::OnEndSignal);
 
     auto* frame = new CMgFrame(wzCreateGame);
     frame_ = frame;
@@ -137,7 +163,11 @@ int CMgApp::OnRun() {
     hooks.lastWasIdle = [this] { return lastWasIdle_; };
     hooks.tickCheck = [this] { TickCheck(); };
     hooks.onIdle = [this](int count) { return OnIdle(count); };
-    hooks.quitRequested = [this] { return quitRequested_; };
+    hooks.quitRequested = [this] {
+        // Only here, outside every modal loop, may the main window go.
+        CloseForSessionEnd();
+        return quitRequested_;
+    };
     MgRunGameLoop(hooks);
     m_mainLoop = nullptr;
     return 0;

@@ -35,10 +35,17 @@ private:
     // The main frame while it is the live main window, else null.
     CMgFrame* LiveFrame() const;
     void TickCheck();
+    // SIGTERM, SIGHUP and SIGINT: run from the loop (the toolkit's own
+    // signal handler only wakes it), they end the modal dialogs; the loop
+    // then closes the main window, which saves the settings.
+    static void OnEndSignal(int signal);
+    bool CloseForSessionEnd();
 
     wxWeakRef<CMgFrame> frame_;
     uint32_t lastTick_ = 0;
     bool quitRequested_ = false;
+    bool endRequested_ = false;
+    bool endHandled_ = false;
     // The message being dispatched: whether one of its events was seen
     // yet, and the rule's answer for it.
     bool dispatching_ = false;

@@ -23,6 +23,7 @@
 #include "shell/message_box.h"
 #include "shell/path_dialog.h"
 #include "shell/ranking_upload.h"
+#include "shell/session_end.h"
 #include "shell/tip_window.h"
 
 namespace {
@@ -283,7 +284,9 @@ void CMgHighScoreDlg::SendRanking() {
     std::string typed;
     if (MgRankingPathKeysHeld()) {
         CMgPathDlg ask(this);
-        if (ask.ShowModal() == kOkId) typed = ask.path;
+        const int answer = ask.ShowModal();
+        if (answer == kMgSessionEndResult) return;
+        if (answer == kOkId) typed = ask.path;
     }
     const std::optional<std::string> path = MgRankingPath(typed);
     if (!path) {

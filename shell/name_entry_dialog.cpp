@@ -46,6 +46,9 @@ CMgNameEntryDlg::CMgNameEntryDlg(wxWindow* owner, MgSettings& settings, const Mg
 
 int CMgNameEntryDlg::RunNameEntry() {
     const int result = ShowModal();
+    // The new entry is stored at once, so that a crash or a kill later in
+    // the session does not lose it; the save at the window's end still comes.
+    if (settings_.loaded) settings_.SaveSettings(info_.gameId.c_str());
     if (result == kMgNameOkRole) {
         CMgHighScoreDlg table(owner_, settings_, info_, entryIndex);
         table.ShowModal();

@@ -28,7 +28,8 @@ public:
     CMgNameEntryDlg(wxWindow* owner, MgSettings& settings, const MgGameInfo& info,
                     const char* scoreText, uint32_t score);
 
-    // The dialog modally; after the OK role the high-score table modally.
+    // The dialog modally, then the settings stored; after the OK role the
+    // high-score table modally.
     // Returns the dialog's result.
     int RunNameEntry();
     // Builds the dialog, centres it over the owner and runs it.

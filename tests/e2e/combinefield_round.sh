@@ -2,7 +2,8 @@
 # A combine-field round on the real program under its own virtual display:
 # the window by its title, the intro, a round started by a click into the
 # field, the crash and the lose sequence, the name entry for the qualifying
-# score, the table, and the stored record after quitting. The wall clock is
+# score, the table, then a kill -9: the entry was stored when it was made,
+# and a restarted program quits with it in its record. The wall clock is
 # stopped, so the game is seeded alike in every run; left alone the combine
 # drives straight on until an obstacle stops it, some 10 s after the start,
 # and it has always earned a few hectares by then.
@@ -66,7 +67,16 @@ wait_window_closed "$pid" "ハイスコア" 10 || fail "the table did not close"
 sleep 0.5
 import -window root "$out/after_table.png"
 
-quit_by_button "$pid" "$quit_x" "$quit_y"
+# Nothing runs on the way out of a kill -9; what was stored stays.
+kill -9 "$pid"
+wait_gone "$pid" 15 || fail "kill -9 did not end the program"
+wait "$pid" || true
+e2e_start pid "$program" "$out/restart.log"
+frame="$(wait_frame "$pid" "$title" 400 336 60)" || fail "the restarted main window did not appear"
+geometry "$frame"
+FX=$X FY=$Y
+wait_start enabled 60 || fail "the restarted program's Start never became enabled"
+quit_by_button "$pid" $((FX + 207)) $((FY + 18))
 
 expect_one_row "$record_tool" "$out/config/PALO-SVENTA/$title.conf" "$game_id" "$name"
 grep -qx "text=$score" "$out/record.txt" || fail "the score text is not the whole hectares"

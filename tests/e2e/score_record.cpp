@@ -3,8 +3,9 @@
 // Send must open for it.
 //
 //   e2e_score_record PROFILE_FILE GAME_ID
-// prints "rows=<n>", "name=<UTF-8>", "text=<score text>", "score=<n>" and
-// "url=<address>"; exits 1 when the record is missing or damaged.
+// prints "rows=<n>", "name=<UTF-8>", "text=<score text>", "score=<n>",
+// "url=<address>" and "clicks=<n>"; exits 1 when the record is missing or
+// damaged.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -41,5 +42,6 @@ int main(int argc, char** argv) {
     std::printf("text=%s\n", best.scoreText);
     std::printf("score=%u\n", best.score);
     std::printf("url=%s\n", MgRankingUrl(*MgRankingPath(""), argv[2], settings).c_str());
+    std::printf("clicks=%u\n", settings.totalClicks);
     return 0;
 }
