@@ -263,20 +263,30 @@ void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
     for (size_t i = 0; i < schedule.size(); ++i) {
         const Clock::time_point began = Clock::now();
         canvas.DrawFrame(shared->geometry, schedule[i]);
+        const int index = static_cast<int>(i);
         {
             std::lock_guard<std::mutex> hold(shared->lock);
             shared->frame = canvas.Pixels();
-            shared->frameIndex = static_cast<int>(i);
-            // One request in the queue at a time: a late thread shows the
-            // newest frame, never a backlog.
-            if (!shared->framePending && shared->dialog && wxTheApp) {
-                shared->framePending = true;
+            shared->frameIndex = index;
+            if (shared->dialog && wxTheApp) {
                 wxTheApp->CallAfter([shared] {
                     if (CMgOpeningDlg* dialog = shared->dialog) dialog->ShowNewestFrame();
                 });
             }
         }
-        while (Clock::now() - began < std::chrono::milliseconds(schedule[i].minMs)) SleepMs(1);
+        // The copy to the screen is part of the frame, as a drawing call
+        // of the thread's own would be: a late one delays the frames after
+        // it, and no frame is ever skipped.
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> hold(shared->lock);
+                if (shared->shownIndex >= index || !shared->dialog) break;
+            }
+            if (stopRequested()) break;
+            SleepMs(1);
+        }
+        while (!stopRequested() && Clock::now() - began < std::chrono::milliseconds(schedule[i].minMs))
+            SleepMs(1);
         if (stopRequested()) {
             shared->animState.Store(kAnimIdle);
             return;
@@ -304,7 +314,6 @@ void CMgOpeningDlg::ShowNewestFrame() {
     int index;
     {
         std::lock_guard<std::mutex> hold(shared_->lock);
-        shared_->framePending = false;
         if (shared_->frameIndex < 0) return;
         shownPixels_ = shared_->frame;
         index = shared_->frameIndex;
@@ -314,6 +323,8 @@ void CMgOpeningDlg::ShowNewestFrame() {
     Update();
     ++framesShown_;
     if (Observer()) Observer()(*this, index);
+    std::lock_guard<std::mutex> hold(shared_->lock);
+    shared_->shownIndex = index;
 }
 
 std::vector<uint32_t> CMgOpeningDlg::ShownPixels() const { return shownPixels_; }

@@ -3,8 +3,8 @@
 // outlines onto its own copy of that picture (quadrilaterals spiralling in
 // towards the window's centre, then rectangles growing out to the window's
 // outline) and hands each frame to the user-interface thread, which alone
-// puts it on the screen. The done message ends the dialog; nothing else
-// does.
+// puts it on the screen; the thread goes on once it is there. The done
+// message ends the dialog; nothing else does.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -80,9 +80,9 @@ private:
         std::atomic<bool> placed{false};
         std::mutex lock;                  // guards the fields below
         CMgOpeningDlg* dialog = nullptr;  // null once the dialog is gone
-        std::vector<uint32_t> frame;      // the newest frame
+        std::vector<uint32_t> frame;      // the frame to put on the screen
         int frameIndex = -1;
-        bool framePending = false;
+        int shownIndex = -1;              // the last frame on the screen
     };
 
     static void RunOpeningAnimation(std::shared_ptr<Shared> shared);

@@ -8,9 +8,13 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <numeric>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <wx/display.h>
 #include <wx/frame.h>
@@ -121,6 +125,23 @@ TEST_F(OpeningDialogTest, RunsToItsEndUnseenBeforeItsCopyAndIgnoresEnterEscAndCl
     // The copy is of the desktop, and every outline has been erased again.
     ASSERT_EQ(dialog.Snapshot().size(), 609u * 609u);
     EXPECT_EQ(dialog.Snapshot()[609 * 300 + 300], kDesk);
+    EXPECT_EQ(dialog.ShownPixels(), dialog.Snapshot());
+}
+
+// A drawing side slower than the frames' lengths (a loaded machine) sees
+// every frame, in order, once each: late frames delay the ones after them.
+TEST_F(OpeningDialogTest, ASlowScreenStillGetsEveryFrameInOrder) {
+    std::vector<int> frames;
+    CMgOpeningDlg::SetFrameObserver([&](CMgOpeningDlg&, int index) {
+        frames.push_back(index);
+        std::this_thread::sleep_for(std::chrono::milliseconds(12));
+    });
+    CMgOpeningDlg dialog(platform::Rect{300, 200, 706, 561});
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    std::vector<int> all(kMgOpeningPolygonFrames + kMgOpeningRectFrames);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(frames, all);
+    EXPECT_EQ(dialog.FramesShown(), static_cast<int>(all.size()));
     EXPECT_EQ(dialog.ShownPixels(), dialog.Snapshot());
 }
 
