@@ -12,6 +12,7 @@
 #include "platform/wx/wx_key_state.h"
 #include "platform/wx/x11_window.h"
 #include "shell/frame.h"
+#include "shell/message_sorter.h"
 #include "shell/session_end.h"
 #include "shell/settings_storage.h"
 #include "shell/view.h"
@@ -113,28 +114,6 @@ int CMgApp::OnIdle(int count) {
     return 0;
 }
 
-int CMgApp::FilterEvent(wxEvent& event) {
-    const wxEventType type = event.GetEventType();
-    // A message is sorted by its first event; what the toolkit adds on the
-    // way (cursor queries, command updates) says nothing of the message.
-    if (!dispatching_ || messageSeen_ || type == wxEVT_SET_CURSOR || type == wxEVT_UPDATE_UI)
-        return Event_Skip;
-    messageSeen_ = true;
-    MgMessageKind kind = MgMessageKind::Other;
-    platform::Point at;
-    if (type == wxEVT_PAINT || type == wxEVT_ERASE_BACKGROUND || type == wxEVT_NC_PAINT) {
-        kind = MgMessageKind::Paint;
-    } else if (type == wxEVT_MOTION) {
-        kind = MgMessageKind::MouseMove;
-        wxPoint screen = static_cast<wxMouseEvent&>(event).GetPosition();
-        if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
-            screen = window->ClientToScreen(screen);
-        at = platform::Point{screen.x, screen.y};
-    }
-    lastWasIdle_ = idleRule_.IsIdleMessage(kind, at);
-    return Event_Skip;
-}
-
 int CMgApp::OnRun() {
     // The framework's own OnRun would switch this on when its loop starts.
     SetExitOnFrameDelete(true);
@@ -142,16 +121,10 @@ int CMgApp::OnRun() {
     wxEventLoopActivator activate(&loop);
     m_mainLoop = &loop;
     lastTick_ = platform::TimeGetTime();
+    MgMessageSorter sorter;
     MgLoopHooks hooks;
     hooks.pending = [&loop] { return loop.Pending(); };
-    hooks.dispatch = [this, &loop] {
-        dispatching_ = true;
-        messageSeen_ = false;
-        // A message that reaches no window counts as an idle message.
-        lastWasIdle_ = true;
-        loop.Dispatch();
-        dispatching_ = false;
-    };
+    hooks.dispatch = [&sorter, &loop] { sorter.Dispatch(loop); };
     // Events posted to the toolkit's queue (the shell's posted messages,
     // the animation threads' frames) are handled in the pump phase, as
     // posted messages are on Windows, not only at idle time.
@@ -160,7 +133,7 @@ int CMgApp::OnRun() {
         ProcessPendingEvents();
         return true;
     };
-    hooks.lastWasIdle = [this] { return lastWasIdle_; };
+    hooks.lastWasIdle = [&sorter] { return sorter.LastWasIdle(); };
     hooks.tickCheck = [this] { TickCheck(); };
     hooks.onIdle = [this](int count) { return OnIdle(count); };
     hooks.quitRequested = [this] {

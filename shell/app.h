@@ -25,9 +25,6 @@ public:
     void ExitMainLoop() override;
     // One idle call: nonzero while more idle calls are wanted.
     int OnIdle(int count);
-    // Sorts the events of the message being dispatched for the loop's
-    // idle rule; never filters anything out.
-    int FilterEvent(wxEvent& event) override;
 
     CMgSingleInstance instanceGuard;
 
@@ -46,12 +43,6 @@ private:
     bool quitRequested_ = false;
     bool endRequested_ = false;
     bool endHandled_ = false;
-    // The message being dispatched: whether one of its events was seen
-    // yet, and the rule's answer for it.
-    bool dispatching_ = false;
-    bool messageSeen_ = false;
-    bool lastWasIdle_ = true;
-    MgIdleMessageRule idleRule_;
 };
 
 // The program's main: the toolkit's start, InitInstance, Run, clean-up.

@@ -178,6 +178,10 @@ bool CMgFrame::Destroy() {
     if (!windowGone_) {
         windowGone_ = true;
         OnDestroy();
+        // The toolkit deletes the window at idle time, and after a paint
+        // the loop goes idle only with the next idle message: the program
+        // ends now, as it does when its main window is destroyed.
+        if (wxTheApp && wxTheApp->GetTopWindow() == this) wxTheApp->ExitMainLoop();
     }
     return wxFrame::Destroy();
 }
