@@ -7,8 +7,10 @@
 # programs have quit, each record under its own key in its own settings
 # file and both first-run stamps in the one shared "wconf.ini". The wall
 # clock is stopped, so the game is seeded alike in every run; how many
-# grains fall into the still bowl depends on when the click lands, so the
-# round may or may not reach a score for the table.
+# grains fall into the still bowl depends on when the click lands, but
+# with this seed it catches at least one grain's worth at whatever step of
+# the title the round starts (and with a second click during the round),
+# so the round always ends with a score for the table.
 #
 #   graincatch_round.sh GRAINCATCH LANERUNNER SCORE_RECORD_TOOL OUT_DIR
 # OUT_DIR keeps the screenshots and logs of the last run.
@@ -67,16 +69,15 @@ titled="$(view_hash)"
 # lanerunner beside it, opened over it.
 e2e_start other_pid "$other" "$out/other.log"
 other_frame="$(wait_frame "$other_pid" "$other_title" 400 336 60)" || fail "lanerunner's window did not appear"
-sleep 1
 kill -0 "$pid" 2>/dev/null || fail "graincatch ended when lanerunner started"
-[ "$(upper_of "$frame" "$other_frame")" = "$other_frame" ] || fail "lanerunner did not open over graincatch"
+on_top() { [ "$(upper_of "$frame" "$other_frame")" = "$1" ]; }
+poll 10 on_top "$other_frame" || fail "lanerunner did not open over graincatch"
 import -window root "$out/side_by_side.png"
 
 # A second graincatch hands over to the first and leaves.
 e2e_start second "$program" "$out/second.log"
 wait_gone "$second" 15 || { kill "$second" 2>/dev/null || true; fail "the second start did not end"; }
-sleep 0.5
-[ "$(upper_of "$frame" "$other_frame")" = "$frame" ] || fail "the second start did not raise the first window"
+poll 10 on_top "$frame" || fail "the second start did not raise the first window"
 count=0
 for id in $(xdotool search --pid "$pid" 2>/dev/null || true); do
   [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$title" ] && count=$((count + 1))
@@ -87,44 +88,23 @@ import -window root "$out/raised.png"
 
 # A click into the field starts the round; READY replaces the title.
 click_to_start "$view_x" "$view_y" || fail "the click did not start a round"
-sleep 0.5
+title_replaced() { [ "$(view_hash)" != "$titled" ]; }
+poll 10 title_replaced || fail "READY did not replace the title"
 import -window root "$out/ready.png"
-[ "$(view_hash)" != "$titled" ] || fail "READY did not replace the title"
 sleep 3
 import -window root "$out/play.png"
 
-# The round ends some 10 s after the start: with a name entry when the
-# still bowl caught ten grains' worth, else back at the enabled Start.
-scored=0
-deadline=$((SECONDS + 40))
-while [ $SECONDS -lt $deadline ]; do
-  kill -0 "$pid" 2>/dev/null || fail "the program ended during play"
-  entry="$(find_window "$pid" "すごいハイスコア" || true)"
-  if [ -n "$entry" ]; then
-    scored=1
-    break
-  fi
-  if [ "$(start_look)" = enabled ]; then
-    # Start comes back in the step that hands the score over; the name
-    # entry follows once the frame has handled it.
-    entry="$(wait_window "$pid" "すごいハイスコア" 5 || true)"
-    [ -n "$entry" ] && scored=1
-    break
-  fi
-  sleep 0.2
-done
-if [ "$scored" = 1 ]; then
-  sleep 0.5
-  import -window root "$out/name_entry.png"
-  enter_name "$entry" "$name"
-  wait_window "$pid" "ハイスコア" 20 >/dev/null || fail "the table did not open"
-  sleep 1.5
-  import -window root "$out/table.png"
-  xdotool key Return
-  wait_window_closed "$pid" "ハイスコア" 10 || true
-else
-  [ "$(start_look)" = enabled ] || fail "the round did not end"
-fi
+# The round ends some 10 s after the start with its score handed over:
+# the name entry comes.
+entry="$(wait_window "$pid" "すごいハイスコア" 60)" || fail "no name entry after the round"
+sleep 0.5
+import -window root "$out/name_entry.png"
+enter_name "$entry" "$name"
+wait_window "$pid" "ハイスコア" 20 >/dev/null || fail "the table did not open"
+sleep 1.5
+import -window root "$out/table.png"
+xdotool key Return
+wait_window_closed "$pid" "ハイスコア" 10 || fail "the table did not close"
 sleep 0.5
 import -window root "$out/after_round.png"
 
@@ -134,14 +114,8 @@ quit_by_button "$other_pid" $((X + 207)) $((Y + 18))
 
 brand="$out/config/PALO-SVENTA"
 profile="$brand/$title.conf"
-if [ "$scored" = 1 ]; then
-  expect_one_row "$record_tool" "$profile" "$game_id" "$name"
-  grep -qx "text= *$score" "$out/record.txt" || fail "the score text is not the five-place tenth"
-else
-  [ -f "$profile" ] || fail "no settings file of graincatch"
-  "$record_tool" "$profile" "$game_id" > "$out/record.txt" || fail "graincatch's stored record is unusable"
-  grep -qx "rows=0" "$out/record.txt" || fail "a round without a score left a row"
-fi
+expect_one_row "$record_tool" "$profile" "$game_id" "$name"
+grep -qx "text= *$score" "$out/record.txt" || fail "the score text is not the five-place tenth"
 "$record_tool" "$brand/$other_title.conf" "$other_id" > "$out/other_record.txt" \
   || fail "lanerunner's stored record is unusable"
 "$record_tool" "$profile" "$other_id" > /dev/null 2>&1 && fail "lanerunner's key in graincatch's file"
@@ -151,4 +125,4 @@ stamps="$brand/wconf.ini"
 grep -q "^$game_id=[0-9A-F]\{16\}" "$stamps" || fail "no stamp of graincatch in wconf.ini"
 grep -q "^$other_id=[0-9A-F]\{16\}" "$stamps" || fail "no stamp of lanerunner in wconf.ini"
 [ "$(find "$out/config" "$out/home" -name wconf.ini | wc -l)" -eq 1 ] || fail "more than one stamp file"
-echo "PASS: graincatch beside lanerunner, scored=$scored"
+echo "PASS: graincatch beside lanerunner, scored $score"

@@ -21,9 +21,13 @@ play_case() {
   local name="$1" blocker="$2"
   local dir="$out/$name"
   e2e_start pid "$program" "$dir/program.log"
-  wait_window "$pid" "$title" 60 >/dev/null || fail "$name: the main window did not appear"
-  # Past the intro, so that the game module runs and saves at the end.
-  sleep 6
+  local frame
+  frame="$(wait_window "$pid" "$title" 60)" || fail "$name: the main window did not appear"
+  geometry "$frame"
+  FX=$X FY=$Y
+  # Past the intro (Start enabled), so that the game module runs and saves
+  # at the end.
+  wait_start enabled 60 || fail "$name: Start never became enabled"
   kill -0 "$pid" 2>/dev/null || fail "$name: the program ended on its own"
   [ "$(visible_windows)" -eq 1 ] || fail "$name: a window besides the main one is shown"
   xdotool key Escape

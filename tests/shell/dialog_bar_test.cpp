@@ -139,11 +139,14 @@ TEST_F(DialogBarWidget, LogoStaysClearOfQuitOnANarrowBar) {
 TEST_F(DialogBarWidget, DestroyedDuringTheFlyInPostsNothing) {
     MakeBar(400);
     bar_->StartFlyIn();
-    barwidgets::Pump(80);  // past the start delay, frames are running
+    // Frames are running: the first one is on the bar.
+    ASSERT_TRUE(barwidgets::PumpUntil([this] { return bar_->ShowsFlyInStrip(); }, 5000));
+    ASSERT_EQ(bar_->FlyInState(), kAnimRunning);
     bar_->Destroy();
     bar_ = nullptr;
-    barwidgets::Pump(400);
-    EXPECT_EQ(ready_, 0);
+    // Longer than the rest of an undisturbed fly-in, whose end posts the
+    // ready message.
+    EXPECT_FALSE(barwidgets::PumpUntil([this] { return ready_ > 0; }, 1500));
 }
 
 TEST_F(DialogBarWidget, HandCursorOnlyOverTheLogo) {

@@ -377,9 +377,12 @@ TEST_F(FrameTest, NoErrorBoxOnceTheViewIsClosing) {
 TEST_F(FrameTest, ClosingDuringTheFlyInNeverStartsTheGame) {
     ASSERT_TRUE(frame_->CreateWindow());
     ASSERT_EQ(frame_->ShowMainWindow(), 1);
+    ASSERT_TRUE(barwidgets::PumpUntil([this] { return frame_->dialogBar->ShowsFlyInStrip(); }, 5000));
+    ASSERT_EQ(frame_->dialogBar->FlyInState(), kAnimRunning);
     frame_->Destroy();
-    barwidgets::Pump(400);
-    EXPECT_EQ(g_log.init, 0);
+    // Longer than the rest of an undisturbed fly-in, after which the game
+    // would start.
+    EXPECT_FALSE(barwidgets::PumpUntil([] { return g_log.init > 0; }, 1500));
     EXPECT_EQ(g_log.exit, 0);
 }
 
