@@ -1,7 +1,8 @@
 # penmo_split_by_wx(<in-list-var> <out-wx-var> <out-plain-var>)
 # Sorts sources by whether they reach a wx header, directly or through the
-# project's own headers (and a source's header of the same name), so that
-# the parts of the shell that do not need the toolkit build without it.
+# project's own headers (and a source's header of the same name, and a
+# test's unit), so that the parts of the shell that do not need the
+# toolkit build without it.
 
 # Sets <out> to TRUE when file, or a project header it includes, includes wx.
 function(_penmo_reaches_wx file out)
@@ -22,6 +23,15 @@ function(_penmo_reaches_wx file out)
   set(candidates "")
   if(EXISTS "${dir}/${stem}.h")
     list(APPEND candidates "${dir}/${stem}.h")
+  endif()
+  # A unit's test needs what the unit needs: tests/<dir>/<unit>_test.cpp
+  # goes with <dir>/<unit>.cpp.
+  if(stem MATCHES "^(.+)_test$" AND dir MATCHES "^${PROJECT_SOURCE_DIR}/tests/(.+)$")
+    set(unit "${PROJECT_SOURCE_DIR}/${CMAKE_MATCH_1}/${stem}")
+    string(REGEX REPLACE "_test$" ".cpp" unit "${unit}")
+    if(EXISTS "${unit}")
+      list(APPEND candidates "${unit}")
+    endif()
   endif()
   foreach(inc IN LISTS includes)
     string(REGEX REPLACE "#include \"([^\"]+)\"" "\\1" path "${inc}")
