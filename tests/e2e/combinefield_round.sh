@@ -40,15 +40,14 @@ view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
 # The pointer rests outside the field while the intro plays (3.3 s).
 xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
 import -window root "$out/intro.png"
-intro="$(view_hash)"
 
 # Start is enabled once the title stands; a click into the field starts
 # the round.
-wait_start enabled 60 || fail "Start never became enabled"
+watch_intro 60 || fail "Start never became enabled"
 sleep 0.3
 import -window root "$out/title.png"
 titled="$(view_hash)"
-[ "$titled" != "$intro" ] || fail "the intro showed nothing but the title"
+intro_showed_other_than "$titled" || fail "the intro showed nothing but the title"
 click_to_start "$view_x" "$view_y" || fail "a click into the field did not start a round"
 import -window root "$out/ready.png"
 sleep 2.5

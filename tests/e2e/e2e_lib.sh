@@ -117,6 +117,27 @@ start_look() {
 start_is() { [ "$(start_look)" = "$1" ]; }
 # Waits up to $2 seconds for Start to look $1.
 wait_start() { poll "$2" start_is "$1"; }
+# Waits up to $1 seconds for Start to become enabled (the intro's end),
+# hashing the view with the script's view_hash meanwhile; sets intro_views
+# to the hashes seen while Start was still disabled.
+watch_intro() {
+  local deadline=$((SECONDS + $1)) look
+  intro_views=()
+  while [ $SECONDS -lt $deadline ]; do
+    look="$(start_look)"
+    [ "$look" = enabled ] && return 0
+    intro_views+=("$(view_hash)")
+    sleep 0.05
+  done
+  return 1
+}
+# True when one of the hashes in intro_views differs from $1.
+intro_showed_other_than() {
+  local h
+  for h in "${intro_views[@]}"; do [ "$h" != "$1" ] && return 0; done
+  return 1
+}
+
 # Clicks into the idle field at ($1, $2) until the round has started
 # (Start turns disabled); a click the program missed is tried again.
 click_to_start() {

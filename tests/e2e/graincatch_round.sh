@@ -58,13 +58,12 @@ quit_x=$((FX + 207)) quit_y=$((FY + 18))
 view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
 xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
 import -window root "$out/intro.png"
-intro="$(view_hash)"
 
-wait_start enabled 60 || fail "Start never became enabled"
+watch_intro 60 || fail "Start never became enabled"
 sleep 0.3
 import -window root "$out/title.png"
 titled="$(view_hash)"
-[ "$titled" != "$intro" ] || fail "the intro showed nothing but the title"
+intro_showed_other_than "$titled" || fail "the intro showed nothing but the title"
 
 # lanerunner beside it, opened over it.
 e2e_start other_pid "$other" "$out/other.log"
