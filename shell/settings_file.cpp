@@ -5,6 +5,11 @@
 
 namespace {
 
+// The shared directory and the file of the open profile.
+std::string& ProfileDirectory() {
+    static std::string directory;
+    return directory;
+}
 std::string& ProfilePath() {
     static std::string path;
     return path;
@@ -19,12 +24,11 @@ std::string ProfileFileName(const std::string& title) {
     return name + ".conf";
 }
 
-std::string DirectoryOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
-
 }  // namespace
 
 void MgOpenProfile(const std::string& title) {
-    const std::string directory = MgSharedProfileDirectory();
+    ProfileDirectory() = MgSharedProfileDirectory();
+    const std::string& directory = ProfileDirectory();
     ProfilePath() = directory.empty() ? std::string() : directory + "/" + ProfileFileName(title);
     if (ProfilePath().empty()) return;
     // What a save that was cut short left behind.
@@ -45,8 +49,7 @@ std::string MgReadProfileValue(const char* gameId) {
 
 bool MgWriteProfileValue(const char* gameId, const std::string& value) {
     if (ProfilePath().empty()) return false;
-    const std::string directory = DirectoryOf(ProfilePath());
-    if (!MgEnsureDirectory(directory)) return false;
+    if (!MgEnsureDirectory(ProfileDirectory())) return false;
     std::string text;
     // A file that exists but cannot be read is left alone rather than lost.
     if (platform::ReadWholeFile(ProfilePath(), &text) == platform::ReadResult::Failed) return false;
