@@ -1,15 +1,16 @@
-# penmo_embed_resources(TARGET <target> MANIFEST <file>)
+# penmo_embed_resources(TARGET <target> MANIFEST <file> [DEPENDS <target>...])
 # Each manifest line is "TYPE NAME PATH"; PATH is relative to the source
 # root, or "@/..." for a file in the build tree. Blank lines and lines
 # starting with '#' are skipped. The generated source installs the table
-# at start-up.
+# at start-up. DEPENDS names the targets that make the manifest's
+# generated files; packs are found by their path.
 function(penmo_embed_resources)
-  cmake_parse_arguments(ARG "" "TARGET;MANIFEST" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "TARGET;MANIFEST" "DEPENDS" ${ARGN})
   get_filename_component(manifest "${ARG_MANIFEST}" ABSOLUTE)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${manifest}")
   file(STRINGS "${manifest}" lines)
   set(deps "")
-  set(pack_targets "")
+  set(maker_targets ${ARG_DEPENDS})
   foreach(line IN LISTS lines)
     string(STRIP "${line}" line)
     if(line STREQUAL "" OR line MATCHES "^#")
@@ -21,9 +22,7 @@ function(penmo_embed_resources)
       # Packs are made in another folder; only a target dependency orders
       # the build there.
       if(path MATCHES "^@/packs/([^/]+)\\.pack$")
-        list(APPEND pack_targets pack_${CMAKE_MATCH_1})
-      elseif(path MATCHES "^@/assets/shell/")
-        list(APPEND pack_targets shell_pictures)
+        list(APPEND maker_targets pack_${CMAKE_MATCH_1})
       endif()
     else()
       list(APPEND deps "${PROJECT_SOURCE_DIR}/${path}")
@@ -40,8 +39,8 @@ function(penmo_embed_resources)
   # The object includes the files' bytes with .incbin, which no compiler
   # dependency scan sees.
   set_source_files_properties("${out}" PROPERTIES OBJECT_DEPENDS "${deps}")
-  list(REMOVE_DUPLICATES pack_targets)
-  foreach(pack IN LISTS pack_targets)
-    add_dependencies(${ARG_TARGET} ${pack})
+  list(REMOVE_DUPLICATES maker_targets)
+  foreach(maker IN LISTS maker_targets)
+    add_dependencies(${ARG_TARGET} ${maker})
   endforeach()
 endfunction()

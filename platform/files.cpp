@@ -148,6 +148,13 @@ std::string HomeDirectory() {
     return {};
 }
 
+std::string ConfigHome() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') return xdg;
+    const std::string home = HomeDirectory();
+    if (home.empty() || home.front() != '/') return {};
+    return home + "/.config";
+}
+
 void RemoveFile(const std::string& path) { unlink(path.c_str()); }
 
 DirectoryLock::DirectoryLock(const std::string& directory)

@@ -42,6 +42,11 @@ bool IsUsableDirectory(const char* path);
 // The user's home folder ($HOME, else the account's); empty when unknown.
 std::string HomeDirectory();
 
+// The folder below which the user's settings are kept: XDG_CONFIG_HOME
+// when it is an absolute path, else ~/.config; empty without a home, never
+// a relative path.
+std::string ConfigHome();
+
 // Removes the file (not a folder); missing files are fine.
 void RemoveFile(const std::string& path);
 

@@ -28,9 +28,11 @@ void NoFlush(png_structp) {}
 
 }  // namespace
 
-bool EncodePng(int32_t width, int32_t height, const uint32_t* pixels, ptrdiff_t pitch, std::string* out) {
+bool EncodePng(int32_t width, int32_t height, const uint32_t* pixels, ptrdiff_t pitch, std::string* out,
+               PngAlpha alpha) {
     if (width < 1 || height < 1 || !pixels) return false;
-    std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+    const size_t channels = alpha == PngAlpha::Keep ? 4 : 3;
+    std::vector<png_byte> row(static_cast<size_t>(width) * channels);
     std::string bytes;
     PngWriter w;
     w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -41,15 +43,17 @@ bool EncodePng(int32_t width, int32_t height, const uint32_t* pixels, ptrdiff_t 
 
     png_set_write_fn(w.png, &bytes, AppendBytes, NoFlush);
     png_set_IHDR(w.png, w.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 alpha == PngAlpha::Keep ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(w.png, w.info);
     for (int32_t y = 0; y < height; ++y) {
         const uint32_t* src = pixels + y * pitch;
         for (int32_t x = 0; x < width; ++x) {
-            row[3 * x] = static_cast<png_byte>(src[x] >> 16);
-            row[3 * x + 1] = static_cast<png_byte>(src[x] >> 8);
-            row[3 * x + 2] = static_cast<png_byte>(src[x]);
+            png_byte* px = &row[channels * x];
+            px[0] = static_cast<png_byte>(src[x] >> 16);
+            px[1] = static_cast<png_byte>(src[x] >> 8);
+            px[2] = static_cast<png_byte>(src[x]);
+            if (channels == 4) px[3] = static_cast<png_byte>(src[x] >> 24);
         }
         png_write_row(w.png, row.data());
     }
@@ -59,11 +63,11 @@ bool EncodePng(int32_t width, int32_t height, const uint32_t* pixels, ptrdiff_t 
 }
 
 bool WritePng(const std::string& path, int32_t width, int32_t height, const uint32_t* pixels,
-              ptrdiff_t pitch) {
+              ptrdiff_t pitch, PngAlpha alpha) {
     std::string bytes;
     // A new file renamed into place: a link or a FIFO planted under the
     // name is replaced, never written through or waited on.
-    return EncodePng(width, height, pixels, pitch, &bytes) &&
+    return EncodePng(width, height, pixels, pitch, &bytes, alpha) &&
            ReplaceFileAtomically(path, bytes, 0644, FileSync::Quick);
 }
 

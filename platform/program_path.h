@@ -4,6 +4,9 @@
 
 namespace platform {
 
+// The running program's file; empty when it cannot be told.
+std::string ProgramFile();
+
 // The directory the running program's file lies in, with no trailing
 // separator; empty when it cannot be told.
 std::string ProgramDirectory();

@@ -3,11 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-std::string MgProgramPath() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : self.string();
-}
+#include "platform/program_path.h"
+
+std::string MgProgramPath() { return platform::ProgramFile(); }
 
 std::string MgHelpPagePath(std::string_view programPath) {
     const size_t nameStart = programPath.find_last_of('/');

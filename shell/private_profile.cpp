@@ -111,16 +111,10 @@ bool IsKept(std::string_view line) {
 
 std::string MgSharedProfileDirectory() {
     if (!DirectoryOverride().empty()) return DirectoryOverride();
-    std::string base;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
-        base = xdg;
-    } else {
-        base = platform::HomeDirectory();
-        // Without a home there is nowhere to keep settings; never the
-        // current folder.
-        if (base.empty() || base.front() != '/') return {};
-        base += "/.config";
-    }
+    // Without a home there is nowhere to keep settings; never the current
+    // folder.
+    const std::string base = platform::ConfigHome();
+    if (base.empty()) return {};
     return base + "/" + kMgBrandName;
 }
 

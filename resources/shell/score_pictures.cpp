@@ -15,8 +15,7 @@
 #include "resources/art/series_palette.h"
 #include "tools/artgen/lettering.h"
 #include "tools/artgen/paint.h"
-#include "tools/artgen/png_writer.h"
-#include "tools/shellart/bmp24_writer.h"
+#include "tools/artgen/picture_files.h"
 
 namespace {
 
@@ -143,22 +142,6 @@ Canvas DrawEntryIcon() {
     return c;
 }
 
-bool WritePngIcon(const std::string& path, const Canvas& c) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(c.Width()) * c.Height() * 4, 0);
-    for (int y = 0; y < c.Height(); ++y) {
-        for (int x = 0; x < c.Width(); ++x) {
-            const Pixel& p = c.At(x, y);
-            if (!p.opaque) continue;
-            uint8_t* px = &rgba[(static_cast<size_t>(y) * c.Width() + x) * 4];
-            px[0] = p.colour.r;
-            px[1] = p.colour.g;
-            px[2] = p.colour.b;
-            px[3] = 255;
-        }
-    }
-    return WritePng(path, c.Width(), c.Height(), rgba);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,10 +154,10 @@ int main(int argc, char** argv) {
     const Canvas canvas = DrawCanvas();
     const Canvas send = DrawSendIcon();
     const Canvas entry = DrawEntryIcon();
-    bool ok = shellart::WriteBmp24(out + "/155.bmp", canvas);
-    ok = WritePngIcon(out + "/152.png", send) && ok;
-    ok = WritePngIcon(out + "/154.png", entry) && ok;
-    ok = shellart::WriteContactSheet(preview + "/score.png", {canvas, send, entry}, 2) && ok;
+    bool ok = WriteBmp24(out + "/155.bmp", canvas);
+    ok = WriteIconPng(out + "/152.png", send) && ok;
+    ok = WriteIconPng(out + "/154.png", entry) && ok;
+    ok = WriteContactSheet(preview + "/score.png", {canvas, send, entry}, 2) && ok;
     if (!ok) {
         std::fprintf(stderr, "score_pictures: cannot write the pictures\n");
         return 1;

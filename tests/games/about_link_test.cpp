@@ -5,10 +5,10 @@
 #include <wx/dcclient.h>
 
 #include "runtime/game_descriptor.h"
-#include "shell/about_dialog.h"
-#include "shell/link_static.h"
-#include "tests/shell/bar_widget_env.h"
-#include "tests/shell/high_score_dialog_env.h"
+#include "shell/wx/about_dialog.h"
+#include "shell/wx/link_static.h"
+#include "tests/shell/wx/bar_widget_env.h"
+#include "tests/shell/wx/high_score_dialog_env.h"
 
 namespace {
 

@@ -1,20 +1,16 @@
 #include "tools/artgen/sheet.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "tools/artgen/bmp_writer.h"
-#include "tools/artgen/png_writer.h"
+#include "tools/artgen/picture_files.h"
 #include "tools/artgen/quantise.h"
 
 namespace artgen {
 
 bool SaveSheet(const Canvas& canvas, const std::string& bmpPath, const std::string& previewPath) {
     const IndexedImage image = Quantise(canvas);
-    const std::vector<uint8_t> bmp = EncodeBmp8(image);
-    std::ofstream out(bmpPath, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bmp.data()), std::streamsize(bmp.size()));
-    if (!out.flush()) return false;
+    if (!WriteFileBytes(bmpPath, EncodeBmp8(image))) return false;
 
     constexpr int kZoom = 2;
     const int w = image.width * kZoom, h = image.height * kZoom;
@@ -30,7 +26,7 @@ bool SaveSheet(const Canvas& canvas, const std::string& bmpPath, const std::stri
             p[2] = c.b;
             p[3] = 255;
         }
-    return WritePng(previewPath, w, h, rgba);
+    return WriteRgbaPng(previewPath, w, h, rgba);
 }
 
 int SheetMain(int argc, char** argv, const std::function<Canvas()>& draw) {

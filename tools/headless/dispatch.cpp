@@ -7,6 +7,8 @@
 #include <iostream>
 #include <string>
 
+#include "platform/program_path.h"
+
 int main(int argc, char** argv) {
     std::string program;
     for (int i = 1; i + 1 < argc; ++i)
@@ -15,10 +17,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: headless-run --program NAME [options]\n";
         return 2;
     }
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const auto dir = ec ? std::filesystem::path(argv[0]).parent_path() : self.parent_path();
-    const std::string runner = (dir / ("headless-run-" + program)).string();
+    std::string dir = platform::ProgramDirectory();
+    if (dir.empty()) dir = std::filesystem::path(argv[0]).parent_path().string();
+    const std::string runner = (std::filesystem::path(dir) / ("headless-run-" + program)).string();
     argv[0] = const_cast<char*>(runner.c_str());
     execv(runner.c_str(), argv);
     std::cerr << "headless-run: no runner for " << program << " (" << runner << ")\n";

@@ -1,0 +1,21 @@
+// The icon 128: Penmo's head on a tile in the game's colours, with falling grains.
+#include "resources/shell/icon_art.h"
+
+namespace {
+
+using namespace artgen;
+
+void DrawMotif(Canvas& c, float u, float line) {
+    auto p = [u](float x, float y) { return Vec2{x * u, y * u}; };
+    for (Vec2 g : {Vec2{23, 4}, Vec2{27.5f, 7}, Vec2{24.5f, 10.5f}, Vec2{29, 12}})
+        Draw(c, Circle(p(g.x, g.y), 1.7f * u),
+             {MakeRamp({250, 230, 170}), Shading::Pillow, 0.6f * u, line});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const shellart::IconStyle style{
+        {{236, 196, 112}, {226, 176, 84}, {212, 156, 66}}, {120, 176, 236}, DrawMotif};
+    return shellart::IconMain(argc, argv, style);
+}

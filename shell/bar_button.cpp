@@ -1,9 +1,0 @@
-#include "shell/bar_button.h"
-
-#include <wx/window.h>
-
-#include "shell/tip_window.h"
-
-void CMgBarButton::OnHoverStart() { MgShowTip(this, -1, kTipDelayMs); }
-
-void CMgBarButton::OnHoverEnd() { MgHideTip(); }

@@ -1,0 +1,103 @@
+// The opening transition: a borderless modal dialog laid over a square of
+// the screen that it has copied first. A worker thread draws grey XOR
+// outlines onto its own copy of that picture (quadrilaterals spiralling in
+// towards the window's centre, then rectangles growing out to the window's
+// outline) and hands each frame to the user-interface thread, which alone
+// puts it on the screen; the thread goes on once it is there. The done
+// message ends the dialog; nothing else does.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/dialog.h>
+
+#include "shell/fly_in.h"
+#include "shell/opening_geometry.h"
+#include "shell/wx/posted_message.h"
+
+// Posted by the thread when the animation has run to its end.
+constexpr uint32_t MGM_OPENING_DONE = platform::WM_USER + 30;
+
+class CMgOpeningDlg : public wxDialog {
+public:
+    // windowRect: the main window's screen rectangle. No window yet.
+    explicit CMgOpeningDlg(const platform::Rect& windowRect);
+    ~CMgOpeningDlg() override;
+
+    // False where the screen cannot be read (not on X11): the caller then
+    // shows its window at once.
+    static bool ScreenReadable();
+    // Copies the screen's area (0x00RRGGBB) into out, outWidth pixels a
+    // row, with its top left at (dx, dy); false when it cannot be read.
+    static bool ReadScreenArea(const wxRect& area, std::vector<uint32_t>& out, int outWidth,
+                               int dx, int dy);
+
+    // Geometry, the screen copy, the thread, then the modal loop until the
+    // done message; wxID_CANCEL. Without a readable screen or with a window
+    // too large to copy, returns wxID_NONE at once.
+    int ShowModal() override;
+    // Refuses to show the dialog until its copy of the screen exists and the
+    // thread has placed it over the square.
+    bool Show(bool show = true) override;
+    // Only the done message ends the dialog.
+    void EndModal(int retCode) override;
+
+    // Called on the user-interface thread after frame `index` of
+    // MgOpeningSchedule() has been put on the screen; tests look there.
+    using FrameObserver = std::function<void(CMgOpeningDlg& dialog, int index)>;
+    static void SetFrameObserver(FrameObserver observer);
+
+    int32_t AnimState() const { return shared_->animState.Load(); }
+    const MgOpeningGeometry& Geometry() const { return shared_->geometry; }
+    bool HasSnapshot() const { return shared_->snapshotTaken.load(); }
+    // The copy of the screen and the picture now on the dialog (0x00RRGGBB,
+    // side x side); empty before the copy is taken.
+    const std::vector<uint32_t>& Snapshot() const { return shared_->snapshot; }
+    std::vector<uint32_t> ShownPixels() const;
+    // Times Show(true) was refused, and frames put on the screen.
+    int RefusedShows() const { return refusedShows_; }
+    int FramesShown() const { return framesShown_; }
+
+    platform::Rect targetRect;
+    platform::Rect snapRect;
+    platform::Rect innerRect;
+    int32_t snapWidth = 0;
+    int32_t snapHeight = 0;
+
+private:
+    // What the thread uses; it holds its own reference, so nothing here is
+    // freed while it may still run after the owner stopped waiting.
+    struct Shared {
+        AnimationStopWord animState;
+        MgOpeningGeometry geometry;
+        std::vector<uint32_t> snapshot;  // written before the thread starts
+        std::atomic<bool> snapshotTaken{false};
+        std::atomic<bool> placed{false};
+        std::mutex lock;                  // guards the fields below
+        CMgOpeningDlg* dialog = nullptr;  // null once the dialog is gone
+        std::vector<uint32_t> frame;      // the frame to put on the screen
+        int frameIndex = -1;
+        int shownIndex = -1;              // the last frame on the screen
+    };
+
+    static void RunOpeningAnimation(std::shared_ptr<Shared> shared);
+    bool OnInitOpening();
+    bool TakeSnapshot();
+    void PlaceOverSquare();
+    void ShowNewestFrame();
+    void OnPaint(wxPaintEvent& event);
+    void OnPostedMessage(PostedMessageEvent& event);
+    void OnOpeningDone();
+
+    std::shared_ptr<Shared> shared_;
+    wxBitmap shownBitmap_;
+    std::vector<uint32_t> shownPixels_;
+    bool done_ = false;
+    int refusedShows_ = 0;
+    int framesShown_ = 0;
+};

@@ -1,0 +1,298 @@
+// The opening transition on the display: it ends by itself, is never shown
+// before its copy of the screen exists, ignores Enter, Esc and closing,
+// leaves the copy as it was, and a screenshot taken during it shows grey
+// outlines over the desktop, then the frame where the outlines ended.
+#include "shell/wx/opening_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/weakref.h>
+
+#include "platform/clock.h"
+#include "shell/wx/frame.h"
+#include "shell/wx/settings_storage.h"
+#include "tests/shell/wx/bar_widget_env.h"
+#include "tests/shell/settings_test_support.h"
+
+namespace {
+
+constexpr uint32_t kDesk = 0x2878C8;
+
+// The X server has everything drawn so far once this returns.
+void SyncDisplay() {
+    using GetDefault = void*();
+    using Sync = void(void*);
+    auto* getDefault = reinterpret_cast<GetDefault*>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    auto* sync = reinterpret_cast<Sync*>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
+    if (getDefault && sync) {
+        if (void* display = getDefault()) sync(display);
+    }
+}
+
+uint32_t ScreenPixel(int x, int y) {
+    std::vector<uint32_t> one(1, 0);
+    CMgOpeningDlg::ReadScreenArea(wxRect(x, y, 1, 1), one, 1, 0, 0);
+    return one[0];
+}
+
+// A borderless window of one colour over the whole screen, once the screen
+// shows it.
+wxFrame* MakeDesktop() {
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    auto* desk = new wxFrame(nullptr, wxID_ANY, "desk", screen.GetPosition(), screen.GetSize(),
+                             wxBORDER_NONE | wxFRAME_NO_TASKBAR);
+    desk->SetBackgroundColour(wxColour(kDesk >> 16, (kDesk >> 8) & 0xFF, kDesk & 0xFF));
+    desk->Show();
+    desk->Raise();
+    barwidgets::PumpUntil([&] {
+        desk->Refresh();
+        desk->Update();
+        SyncDisplay();
+        for (const wxPoint p : {wxPoint(10, 10), wxPoint(screen.width / 2, screen.height / 2),
+                                wxPoint(screen.width - 10, screen.height - 10)}) {
+            if (ScreenPixel(p.x, p.y) != kDesk) return false;
+        }
+        return true;
+    });
+    return desk;
+}
+
+class OpeningDialogTest : public testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_DISPLAY();
+        if (!CMgOpeningDlg::ScreenReadable()) GTEST_SKIP() << "the screen cannot be read";
+        desk_ = MakeDesktop();
+    }
+    void TearDown() override {
+        CMgOpeningDlg::SetFrameObserver(nullptr);
+        if (desk_) desk_->Destroy();
+        barwidgets::Pump(10);
+    }
+
+    wxFrame* desk_ = nullptr;
+};
+
+TEST_F(OpeningDialogTest, RunsToItsEndUnseenBeforeItsCopyAndIgnoresEnterEscAndClose) {
+    std::vector<int> frames;
+    bool shownWithCopy = true;
+    bool stayedUp = false;
+    CMgOpeningDlg::SetFrameObserver([&](CMgOpeningDlg& dialog, int index) {
+        frames.push_back(index);
+        shownWithCopy = shownWithCopy && dialog.HasSnapshot() && dialog.IsShown();
+        if (frames.size() != 1) return;
+        for (int key : {WXK_ESCAPE, WXK_RETURN}) {
+            wxKeyEvent press(wxEVT_CHAR_HOOK);
+            press.m_keyCode = key;
+            press.SetEventObject(&dialog);
+            dialog.GetEventHandler()->ProcessEvent(press);
+        }
+        for (int id : {wxID_OK, wxID_CANCEL}) {
+            wxCommandEvent button(wxEVT_BUTTON, id);
+            button.SetEventObject(&dialog);
+            dialog.GetEventHandler()->ProcessEvent(button);
+        }
+        dialog.Close();
+        dialog.EndModal(wxID_CANCEL);
+        stayedUp = dialog.IsModal() && dialog.IsShown();
+    });
+    CMgOpeningDlg dialog(platform::Rect{300, 200, 706, 561});
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_TRUE(stayedUp);
+    EXPECT_TRUE(shownWithCopy);
+    // The modal loop's own show came before the copy was placed: refused.
+    EXPECT_GE(dialog.RefusedShows(), 1);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_TRUE(std::is_sorted(frames.begin(), frames.end()));
+    EXPECT_EQ(frames.back(), kMgOpeningPolygonFrames + kMgOpeningRectFrames - 1);
+    EXPECT_EQ(dialog.AnimState(), kAnimIdle);
+    EXPECT_EQ(dialog.snapRect, (platform::Rect{199, 76, 808, 685}));
+    EXPECT_EQ(dialog.GetRect(), wxRect(199, 76, 609, 609));
+    // The copy is of the desktop, and every outline has been erased again.
+    ASSERT_EQ(dialog.Snapshot().size(), 609u * 609u);
+    EXPECT_EQ(dialog.Snapshot()[609 * 300 + 300], kDesk);
+    EXPECT_EQ(dialog.ShownPixels(), dialog.Snapshot());
+}
+
+// A drawing side slower than the frames' lengths (a loaded machine) sees
+// every frame, in order, once each: late frames delay the ones after them.
+TEST_F(OpeningDialogTest, ASlowScreenStillGetsEveryFrameInOrder) {
+    std::vector<int> frames;
+    CMgOpeningDlg::SetFrameObserver([&](CMgOpeningDlg&, int index) {
+        frames.push_back(index);
+        std::this_thread::sleep_for(std::chrono::milliseconds(12));
+    });
+    CMgOpeningDlg dialog(platform::Rect{300, 200, 706, 561});
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    std::vector<int> all(kMgOpeningPolygonFrames + kMgOpeningRectFrames);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(frames, all);
+    EXPECT_EQ(dialog.FramesShown(), static_cast<int>(all.size()));
+    EXPECT_EQ(dialog.ShownPixels(), dialog.Snapshot());
+}
+
+TEST_F(OpeningDialogTest, AWindowTooLargeToCopyOpensWithoutTheTransition) {
+    CMgOpeningDlg dialog(platform::Rect{0, 0, 9000, 100});
+    EXPECT_EQ(dialog.ShowModal(), wxID_NONE);
+    EXPECT_FALSE(dialog.HasSnapshot());
+    EXPECT_EQ(dialog.AnimState(), kAnimIdle);
+}
+
+class StubGame final : public CMgGameBase {
+public:
+    void GetInfo(MgGameInfo* info) override {
+        info->title = "テストゲーム";
+        info->version = "1.00";
+        info->gameId = "QTS100";
+        info->scoreUnit = "点";
+        info->width = 400;
+        info->height = 300;
+    }
+    int32_t Init() override { return 0; }
+    void Exit() override {}
+    int32_t Tick(int32_t) override { return 1; }
+    int32_t OnMessage(const platform::WindowMessage*) override { return 1; }
+    void OnStart() override {}
+    void Pause(int32_t) override {}
+    void OnStop() override {}
+};
+
+uint32_t At(const wxImage& image, int x, int y) {
+    return (uint32_t{image.GetRed(x, y)} << 16) | (uint32_t{image.GetGreen(x, y)} << 8) |
+           image.GetBlue(x, y);
+}
+
+struct Counts {
+    int desk = 0, grey = 0, other = 0;
+};
+
+Counts CountIn(const wxImage& shot, const wxRect& area) {
+    Counts c;
+    const wxRect clipped = area.Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
+    for (int y = clipped.y; y < clipped.GetBottom(); ++y) {
+        for (int x = clipped.x; x < clipped.GetRight(); ++x) {
+            const uint32_t p = At(shot, x, y);
+            if (p == kDesk) {
+                ++c.desk;
+            } else if (p == (kDesk ^ kMgOpeningPenColour)) {
+                ++c.grey;
+            } else {
+                ++c.other;
+            }
+        }
+    }
+    return c;
+}
+
+bool Screenshot(const std::string& path) {
+    SyncDisplay();
+    const std::string command = "import -window root '" + path + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+TEST_F(OpeningDialogTest, ScreenshotShowsGreyOutlinesOverTheDesktopThenTheWindow) {
+    if (std::system("command -v import >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ImageMagick's import is not installed";
+    ScopedProfileDir profile;
+    const std::string during = profile.dir() + "/../during.png";
+    const std::string after = profile.dir() + "/../after.png";
+    platform::ManualClock clock{50000};
+    MgSetWorkAreaForTest(MgWorkArea{0, 0, 1280, 1024});
+    MgOpenProfile("テストゲーム");
+    platform::SetManualClock(&clock);
+    barwidgets::InstallBarPictures();
+    auto* frame = new CMgFrame([]() -> CMgGameBase* { return new StubGame; });
+    wxWeakRef<CMgFrame> weak(frame);
+    ASSERT_TRUE(frame->CreateWindow());
+
+    // While the observer runs, the frame it names is what the screen
+    // shows: the user-interface thread puts nothing else there.
+    bool shot = false, frameHidden = false;
+    int shotIndex = -1;
+    wxRect square, window;
+    MgOpeningGeometry geometry;
+    std::vector<uint32_t> copy;
+    CMgOpeningDlg::SetFrameObserver([&](CMgOpeningDlg& dialog, int index) {
+        if (shot || index < 20) return;
+        shotIndex = index;
+        geometry = dialog.Geometry();
+        copy = dialog.Snapshot();
+        frameHidden = !frame->IsShown();
+        const platform::Rect s = dialog.snapRect;
+        square = wxRect(s.left, s.top, s.Width(), s.Height());
+        const platform::Rect t = dialog.targetRect;
+        window = wxRect(t.left, t.top, t.Width(), t.Height());
+        shot = Screenshot(during);
+    });
+    ASSERT_EQ(frame->ShowMainWindow(), 1);
+    EXPECT_TRUE(frame->IsShown());
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(frameHidden);
+    EXPECT_EQ(frame->GetRect(), window);
+    barwidgets::Pump(200);
+    ASSERT_TRUE(Screenshot(after));
+
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    if (const char* keep = std::getenv("PENMO_KEEP_SCREENSHOTS")) {
+        std::filesystem::copy_file(during, std::string(keep) + "/opening_during.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(after, std::string(keep) + "/opening_after.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    wxImage first, last;
+    ASSERT_TRUE(first.LoadFile(during, wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(last.LoadFile(after, wxBITMAP_TYPE_PNG));
+    // During: the copied desktop with exactly the outlines of the frames
+    // up to the one on the screen, grey where they cross the desktop.
+    MgXorCanvas expected(copy, geometry.side, geometry.side);
+    for (int i = 0; i <= shotIndex; ++i) expected.DrawFrame(geometry, MgOpeningSchedule()[i]);
+    int differing = 0, outlined = 0;
+    const wxRect visible = square.Intersect(wxRect(0, 0, first.GetWidth(), first.GetHeight()));
+    for (int y = visible.y; y <= visible.GetBottom(); ++y) {
+        for (int x = visible.x; x <= visible.GetRight(); ++x) {
+            const uint32_t want =
+                expected.Pixels()[static_cast<size_t>(y - square.y) * geometry.side + x - square.x];
+            differing += At(first, x, y) != want;
+            outlined += want == (kDesk ^ kMgOpeningPenColour);
+        }
+    }
+    EXPECT_EQ(differing, 0) << "frame " << shotIndex;
+    const Counts mid = CountIn(first, square);
+    EXPECT_EQ(mid.grey, outlined);
+    // Only the two frames that erase the last figure of a phase show none.
+    const int lastFrame = kMgOpeningPolygonFrames + kMgOpeningRectFrames - 1;
+    if (shotIndex != kMgOpeningPolygonFrames - 1 && shotIndex != lastFrame) {
+        EXPECT_GT(mid.grey, 1000);
+    }
+    EXPECT_GT(mid.desk, 10 * mid.grey);
+    // After: the window where the outlines were, no outline left around it.
+    const Counts shown = CountIn(last, window);
+    EXPECT_GT(shown.other, window.width * window.height / 2);
+    const Counts around = CountIn(last, square);
+    EXPECT_EQ(around.grey, 0);
+
+    frame->Destroy();
+    barwidgets::PumpUntil([&] {
+        wxTheApp->ProcessIdle();
+        return !weak;
+    });
+    platform::SetManualClock(nullptr);
+    MgCloseProfile();
+    MgSetWorkAreaForTest(std::nullopt);
+}
+
+}  // namespace
