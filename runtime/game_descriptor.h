@@ -13,7 +13,7 @@ enum class WzChanceForm {
 };
 
 struct MgGameDescriptor {
-    const char* program = "";  // deliverable name, e.g. "lanerunner"
+    const char* program = "";  // deliverable name: the game's folder under games/
     MgGameInfo info;           // title, version, id, unit, field size, frame interval
 
     WzChanceForm chance = WzChanceForm::EqualsN;
@@ -25,8 +25,8 @@ struct MgGameDescriptor {
     // maker-logo intro (LogoStart). Whichever runs calls loadAssets once
     // and sets wzLogoDone.
     void (*introStart)() = nullptr;
-    void (*loadAssets)() = nullptr;  // MgLoadGameAssets
-    void (*start)() = nullptr;       // MgGameStart
+    void (*loadAssets)() = nullptr;  // the game's asset list (its MgLoadGameAssets)
+    void (*start)() = nullptr;       // the game's start (its MgGameStart)
 
     // The about box's link; null takes strings 1008 and 1010.
     const char* homePage = nullptr;

@@ -64,8 +64,3 @@ void wzSetMainWindow(IMgHost* host, MgMainWindowDestroyer destroyer);
 // Allocates the program's one game-module object; null when that fails.
 CMgGameBase* wzCreateGame();
 
-// The game's asset list and start function. Each game defines both and
-// names them in its descriptor (runtime/game_descriptor.h), through which
-// the runtime calls them.
-void MgLoadGameAssets();
-void MgGameStart();

@@ -7,6 +7,8 @@
 #include "games/combinefield/orchard_world.h"
 #include "runtime/random.h"
 
+namespace combinefield {
+
 namespace {
 
 constexpr int kPartCount = kOrchardCombineParts;
@@ -51,11 +53,11 @@ void StepLean(OrchardCombine* c, const OrchardWorld& w) {
 
 void OrchardCombineCreate() {
     auto* c = static_cast<OrchardCombine*>(
-        wzTaskCreate(kCombineTable, kOrchardTaskPriority, 1, sizeof(OrchardCombine)));
+        wzTaskCreate(kCombineTable, kWzGameTaskPriority, 1, sizeof(OrchardCombine)));
     for (int i = 0; i < kPartCount; ++i) {
         const CombinePart& p = kParts[i];
-        c->parts[i] = OrchardSprite(8001 + i, kOrchardCombineSheet, p.left, p.top, p.right,
-                                    p.bottom, p.x, p.y, true);
+        c->parts[i] = wzSpriteMake(kOrchardKeyCombine + i, orchardWorld.images[kOrchardCombineSheet],
+                                   p.left, p.top, p.right, p.bottom, p.x, p.y, true);
     }
     c->trackPhase = 0;
     c->bobPhase = 0;
@@ -67,7 +69,7 @@ void OrchardCombineStep() {
     auto* c = static_cast<OrchardCombine*>(wzCurrentWork);
     if (w.sweep != 0) {
         for (WzSprite* s : c->parts) wzSpriteDelete(s);
-        *wzCurrentState = 1;
+        wzTaskGoTo(WzOneStepState::Kill);
         return;
     }
 
@@ -123,12 +125,13 @@ void OrchardCombineStep() {
 
 void OrchardChaffSpawn(int x, int y, float vx, float vy, int front) {
     auto* p = static_cast<ChaffParticle*>(
-        wzTaskCreate(kChaffTable, kOrchardTaskPriority, 1, sizeof(ChaffParticle)));
+        wzTaskCreate(kChaffTable, kWzGameTaskPriority, 1, sizeof(ChaffParticle)));
     p->x = static_cast<float>(x);
     p->y = static_cast<float>(y);
     p->vx = vx;
     p->vy = vy;
-    p->sprite = OrchardSprite(front ? 8008 : 7501, kOrchardParts, 37, 232, 40, 235, x, y, true);
+    p->sprite = wzSpriteMake(front ? kOrchardKeyChaffFront : kOrchardKeyChaffBehind,
+                             orchardWorld.images[kOrchardParts], 37, 232, 40, 235, x, y, true);
     p->age = 0;
 }
 
@@ -141,6 +144,8 @@ void OrchardChaffStep() {
     p->age += 1;
     if (p->age > 30 || orchardWorld.sweep != 0) {
         wzSpriteDelete(p->sprite);
-        *wzCurrentState = 1;
+        wzTaskGoTo(WzOneStepState::Kill);
     }
 }
+
+}  // namespace combinefield

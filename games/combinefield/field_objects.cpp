@@ -9,6 +9,8 @@
 #include "runtime/projector.h"
 #include "runtime/random.h"
 
+namespace combinefield {
+
 namespace {
 
 enum Motion : int32_t { kStill = 0, kDriftRight = 1, kDriftLeft = 2, kRise = 3, kFall = 4 };
@@ -75,7 +77,7 @@ const WzStateFunc kObjectTable[] = {OrchardObjectStep, wzTaskDeleteCurrent};
 
 void End(FieldObject* o) {
     wzSpriteDelete(o->sprite);
-    *wzCurrentState = 1;
+    wzTaskGoTo(WzOneStepState::Kill);
 }
 
 void Draw(FieldObject* o, const FieldObjectKind& row) {
@@ -123,15 +125,15 @@ void Move(FieldObject* o, const FieldObjectKind& row, float speed) {
 
 void OrchardObjectSpawn(int kind, float x, float height, float depth) {
     auto* o = static_cast<FieldObject*>(
-        wzTaskCreate(kObjectTable, kOrchardTaskPriority, 1, sizeof(FieldObject)));
+        wzTaskCreate(kObjectTable, kWzGameTaskPriority, 1, sizeof(FieldObject)));
     if (kind >= kFirstObstacle && kind <= kLastReplaceable && wzChance(10000))
         kind = wzRandom(kFirstFigure, kLastFigure);
     o->x = x;
     o->height = height;
     o->depth = depth;
     const FieldObjectKind& row = FieldKindTable[kind];
-    o->sprite = OrchardSprite(5001, row.image, row.srcLeft, row.srcTop, row.srcLeft + row.width,
-                              row.srcTop + row.height, 0, 0, false);
+    o->sprite = wzSpriteMake(kOrchardKeyObject, orchardWorld.images[row.image], row.srcLeft,
+                             row.srcTop, row.srcLeft + row.width, row.srcTop + row.height, 0, 0, false);
     o->phase = 0;
     o->kind = kind;
     if (row.motion == kRise) o->height = -30.0f;
@@ -179,3 +181,5 @@ void OrchardObjectStep() {
         std::fabs(o->x - w.playerX) < halfWidth)
         w.crashed = 1;
 }
+
+}  // namespace combinefield

@@ -5,6 +5,8 @@
 #include "runtime/game_interfaces.h"
 #include "runtime/sound_table.h"
 
+namespace combinefield {
+
 void MgLoadGameAssets() {
     static const char* const kBitmaps[kOrchardImageCount] = {
         "parts.bmp",    "yama1.bmp",    "yama2.bmp",       "combine.bmp",
@@ -20,3 +22,5 @@ void MgLoadGameAssets() {
     s.hit = wzSoundLoadObject("hit.wav");
     s.bonus = wzSoundLoadObject("bonus.wav");
 }
+
+}  // namespace combinefield

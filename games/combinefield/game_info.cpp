@@ -1,8 +1,10 @@
 // The combine-field program's descriptor: what it tells the shell about
 // itself and the runtime's options for it.
+#include "games/combinefield/orchard_tasks.h"
 #include "runtime/game_descriptor.h"
 
 const MgGameDescriptor& MgGame() {
+    using namespace combinefield;
     static const MgGameDescriptor game = [] {
         MgGameDescriptor g;
         g.program = "combinefield";

@@ -5,8 +5,11 @@
 #include "games/combinefield/orchard_world.h"
 #include "platform/calendar.h"
 #include "runtime/game_interfaces.h"
+#include "runtime/game_kit.h"
 #include "runtime/projector.h"
 #include "runtime/random.h"
+
+namespace combinefield {
 
 OrchardWorld orchardWorld;
 
@@ -14,21 +17,21 @@ namespace {
 
 void SeedFromClock() { wzSeedRandom(static_cast<uint32_t>(platform::UnixTime())); }
 
-// The small pieces standing on the horizon: bushes or barns.
+// The small pieces standing on the horizon: bushes behind or barns before.
 void CreateHorizonPiece() {
     int left, top, right, bottom, y;
     uint32_t key;
     if (wzRandom(0, 1) == 1) {
         const int n = wzRandom(0, 5);
-        key = 5;
+        key = kOrchardKeyFarBack;
         left = 60 * n, top = 153, right = 60 * n + 59, bottom = 177, y = 87;
     } else {
         const int n = wzRandom(0, 3);
-        key = 6;
+        key = kOrchardKeyFarFront;
         left = 75 * n, top = 178, right = 75 * n + 74, bottom = 208, y = 81;
     }
     const int x = wzRandom(-59, 400);
-    OrchardSprite(key, kOrchardParts, left, top, right, bottom, x, y, true);
+    wzSpriteMake(key, orchardWorld.images[kOrchardParts], left, top, right, bottom, x, y, true);
 }
 
 // Clouds and birds of three sizes.
@@ -46,31 +49,42 @@ void CreateSkyObject() {
     }
     const int x = wzRandom(-59, 400);
     const int y = wzRandom(-10, 80);
-    OrchardSprite(2, kOrchardParts, left, top, right, bottom, x, y, true);
+    wzSpriteMake(kOrchardKeySky, orchardWorld.images[kOrchardParts], left, top, right, bottom, x, y,
+                 true);
 }
 
 }  // namespace
 
 void MgGameStart() {
     OrchardWorld& w = orchardWorld;
-    wzTaskCreate(kOrchardRoundTable, kOrchardTaskPriority, 1, sizeof(OrchardRoundWork));
+    wzTaskCreate(kOrchardRoundTable, kWzGameTaskPriority, 1, sizeof(OrchardRoundWork));
     SeedFromClock();
 
-    w.titleSprite = OrchardSprite(10001, kOrchardParts, 0, 1281, 400, 1581, 0, 0, true);
-    OrchardSprite(1, kOrchardParts, 0, 981, 400, 1281, 0, 0, true);
-    OrchardSprite(7, kOrchardParts, 0, 789, 400, 981, 0, 108, true);
-    OrchardSprite(3, kOrchardMountainsLeft, 0, 0, 400, 104, -60, 4, true);
-    OrchardSprite(3, kOrchardMountainsRight, 0, 0, 400, 104, 340, 4, true);
-    OrchardSprite(4, kOrchardParts, 0, 122, 400, 152, 0, 92, true);
+    const int32_t* images = orchardWorld.images;
+    w.titleSprite = wzSpriteMake(kWzKeyTitle, images[kOrchardParts], 0, 1281, 400, 1581, 0, 0, true);
+    wzSpriteMake(kWzKeyBackground, images[kOrchardParts], 0, 981, 400, 1281, 0, 0, true);
+    wzSpriteMake(kOrchardKeyField, images[kOrchardParts], 0, 789, 400, 981, 0, 108, true);
+    wzSpriteMake(kOrchardKeyMountains, images[kOrchardMountainsLeft], 0, 0, 400, 104, -60, 4, true);
+    wzSpriteMake(kOrchardKeyMountains, images[kOrchardMountainsRight], 0, 0, 400, 104, 340, 4, true);
+    wzSpriteMake(kOrchardKeyHills, images[kOrchardParts], 0, 122, 400, 152, 0, 92, true);
     for (int i = 0; i < 9; ++i) CreateHorizonPiece();
     for (int i = 0; i < 5; ++i) CreateSkyObject();
 
-    w.bannerSprite = OrchardSprite(9001, kOrchardParts, 0, 497, 386, 579, 8, 109, true);
-    OrchardSprite(10000, kOrchardParts, 93, 454, 201, 467, 289, 284, true);
-    w.rarePicture = OrchardSprite(9000, kOrchardParts, 0, 663, 290, 788, 55, 87, false);
+    w.bannerSprite = wzSpriteMake(kWzKeyBanner, images[kOrchardParts], 0, 497, 386, 579, 8, 109, true);
+    wzSpriteMake(kOrchardKeyLabel, images[kOrchardParts], 93, 454, 201, 467, 289, 284, true);
+    w.rarePicture =
+        wzSpriteMake(kOrchardKeyRarePicture, images[kOrchardParts], 0, 663, 290, 788, 55, 87, false);
 
     OrchardCursorCreate();
     SeedFromClock();
     ProjSetScreen(400, 300);
     wzGetHost()->SetGameState(Idle);
 }
+
+void OrchardCursorCreate() {
+    wzCursorCreate(
+        {kWzKeyCursor, orchardWorld.images[kOrchardParts], 300, 178, 316, 194, true, 317, 178, 333, 194},
+        kWzCursorTaskPriority);
+}
+
+}  // namespace combinefield

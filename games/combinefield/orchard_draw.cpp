@@ -2,13 +2,9 @@
 
 #include <cmath>
 
-#include "games/combinefield/orchard_world.h"
 #include "runtime/projector.h"
 
-WzSprite* OrchardSprite(uint32_t key, int image, int left, int top, int right, int bottom, int x,
-                        int y, bool visible) {
-    return wzSpriteMake(key, orchardWorld.images[image], left, top, right, bottom, x, y, visible);
-}
+namespace combinefield {
 
 void OrchardSetCamera(float x) { ProjSetCamera(x, -10.0f, 20.0f, 90.0f, -16.0f, 0.0f, 300.0f); }
 
@@ -19,3 +15,5 @@ void OrchardBannerStretch(WzSprite* banner, int n) {
     const int y = wzTrunc(150.0f - h / 2.0f);
     wzSpriteStretch(banner, x, y, wzTrunc(x + w), wzTrunc(y + h));
 }
+
+}  // namespace combinefield

@@ -4,15 +4,40 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/game_kit.h"
 #include "runtime/task_list.h"
 
-inline constexpr int16_t kOrchardTaskPriority = 257;
-inline constexpr int16_t kOrchardCursorPriority = 256;
+namespace combinefield {
+
 inline constexpr int kOrchardRoundStates = 22;
 
-// The round task (RoundTask): 0 reset, 1 wait for Playing, 2 READY and GO,
-// 3 play, 6 crash hold, 7 lose pose hold, 8 score hand-over, 21 kill; the
-// rest idle.
+// Sprite keys of the scenery and the actors, back to front; field objects
+// are then ordered by their depth.
+inline constexpr uint32_t kOrchardKeySky = 2;  // clouds and birds
+inline constexpr uint32_t kOrchardKeyMountains = 3;
+inline constexpr uint32_t kOrchardKeyHills = 4;
+inline constexpr uint32_t kOrchardKeyFarBack = 5;   // the row behind the field
+inline constexpr uint32_t kOrchardKeyFarFront = 6;  // the row before it
+inline constexpr uint32_t kOrchardKeyField = 7;
+inline constexpr uint32_t kOrchardKeyObject = 5001;
+inline constexpr uint32_t kOrchardKeyChaffBehind = 7501;
+inline constexpr uint32_t kOrchardKeyCombine = 8001;  // its parts 8001 to 8009
+inline constexpr uint32_t kOrchardKeyChaffFront = 8008;
+inline constexpr uint32_t kOrchardKeyRarePicture = 9000;
+inline constexpr uint32_t kOrchardKeyLabel = 10000;
+
+// The round task's (RoundTask's) states; the rest of its table idles.
+enum class OrchardRoundState : int16_t {
+    Reset = 0,
+    WaitStart = 1,  // for Playing
+    Countdown = 2,  // READY and GO
+    Play = 3,
+    CrashHold = 6,
+    LoseHold = 7,  // the lose pose
+    Submit = 8,    // the score hand-over
+    Kill = 21,
+};
+static_assert(kOrchardRoundStates == static_cast<int>(OrchardRoundState::Kill) + 1);
 extern const WzStateFunc kOrchardRoundTable[kOrchardRoundStates];
 
 void OrchardStepReset();
@@ -54,5 +79,11 @@ void OrchardChaffStep();
 void OrchardScoreboardCreate();
 void OrchardScoreboardStep();
 void OrchardScoreboardFree();
+// The game's cursor, through the runtime's cursor task.
 void OrchardCursorCreate();
-void OrchardCursorStep();
+
+// The entry points the descriptor names: the asset list and the start.
+void MgLoadGameAssets();
+void MgGameStart();
+
+}  // namespace combinefield

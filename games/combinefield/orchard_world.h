@@ -7,6 +7,8 @@
 
 #include "runtime/sprite_list.h"
 
+namespace combinefield {
+
 // Positions in OrchardWorld::images, in the order the asset list loads them.
 enum OrchardImage : int {
     kOrchardParts = 0,
@@ -89,3 +91,5 @@ struct OrchardScoreboard {
     WzSprite* unit;
     float wobblePhase;
 };
+
+}  // namespace combinefield

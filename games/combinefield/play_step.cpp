@@ -11,6 +11,8 @@
 #include "runtime/random.h"
 #include "runtime/sound_table.h"
 
+namespace combinefield {
+
 namespace {
 
 constexpr float kEntryDepth = 100.0f;
@@ -211,7 +213,7 @@ void OrchardStepPlay() {
         wzSoundStop(w.sounds.bgm);
         wzSoundPlay(w.sounds.hit, 0);
         work->holdSteps = 0;
-        *wzCurrentState = 6;
+        wzTaskGoTo(OrchardRoundState::CrashHold);
         return;
     }
 
@@ -222,3 +224,5 @@ void OrchardStepPlay() {
     w.speed += w.hiddenMode ? 0.001f : 0.00025f;
     StepRarePicture(work);
 }
+
+}  // namespace combinefield

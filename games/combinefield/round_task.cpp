@@ -9,8 +9,11 @@
 #include "platform/key_state.h"
 #include "runtime/debug_print.h"
 #include "runtime/game_interfaces.h"
+#include "runtime/game_kit.h"
 #include "runtime/random.h"
 #include "runtime/sound_table.h"
+
+namespace combinefield {
 
 const WzStateFunc kOrchardRoundTable[kOrchardRoundStates] = {
     OrchardStepReset,  OrchardStepWaitStart, OrchardStepCountdown, OrchardStepPlay,
@@ -25,10 +28,7 @@ namespace {
 
 OrchardRoundWork* Work() { return static_cast<OrchardRoundWork*>(wzCurrentWork); }
 
-const char kCreditFramework[] =
-    "Penmo mini-game framework version 3.0\n"
-    "programmed by the Penmo series team\n";
-const char kCreditGame[] =
+const char kCredits[] =
     "Penmo no Orchard, Penmo series No.11\n"
     "graphics: the Penmo series art team\n"
     "program, sound and music: the Penmo series team\n";
@@ -46,7 +46,7 @@ bool HoldOver(OrchardRoundWork* work) {
 bool OrchardRoundIdleCheck() {
     if (wzGetHost()->GetGameState() != Idle) return false;
     wzSoundStop(orchardWorld.sounds.bgm);
-    *wzCurrentState = 0;
+    wzTaskGoTo(OrchardRoundState::Reset);
     return true;
 }
 
@@ -67,7 +67,7 @@ void OrchardStepReset() {
     w.bannerSprite->visible = 0;
     w.rarePicture->visible = 0;
     OrchardSetCamera(0.0f);
-    *wzCurrentState = 1;
+    wzTaskGoTo(OrchardRoundState::WaitStart);
 }
 
 void OrchardStepWaitStart() {
@@ -78,11 +78,7 @@ void OrchardStepWaitStart() {
     w.titleSprite->visible = 0;
     wzSoundPlay(w.sounds.ready, 0);
 
-    const platform::LocalDateTime now = platform::GetLocalTime();
-    if (now.month == 10 && now.day == 16) {
-        wzDebugPrint(kCreditFramework);
-        wzDebugPrint(kCreditGame);
-    }
+    wzPrintCreditsOnTheDay(kCredits);
 
     *Work() = OrchardRoundWork{};
 
@@ -98,7 +94,7 @@ void OrchardStepWaitStart() {
     OrchardSetCamera(w.playerX);
     OrchardScoreboardCreate();
     OrchardCombineCreate();
-    *wzCurrentState = 2;
+    wzTaskGoTo(OrchardRoundState::Countdown);
 }
 
 void OrchardStepCountdown() {
@@ -123,7 +119,7 @@ void OrchardStepCountdown() {
         wzSpriteMoveSource(banner, 0, 580);
         wzSoundPlay(w.sounds.go, 0);
         wzSoundPlay(w.sounds.bgm, 1);
-        *wzCurrentState = 3;
+        wzTaskGoTo(OrchardRoundState::Play);
     }
 
     work->distance += w.speed;
@@ -139,12 +135,12 @@ void OrchardStepCrashHold() {
     if (!HoldOver(Work())) return;
     wzSoundPlay(orchardWorld.sounds.puu, 0);
     orchardWorld.losePose = 1;
-    *wzCurrentState = 7;
+    wzTaskGoTo(OrchardRoundState::LoseHold);
 }
 
 void OrchardStepLoseHold() {
     if (OrchardRoundIdleCheck()) return;
-    if (HoldOver(Work())) *wzCurrentState = 8;
+    if (HoldOver(Work())) wzTaskGoTo(OrchardRoundState::Submit);
 }
 
 // The whole part of the score goes to the high-score table, unless the
@@ -152,15 +148,10 @@ void OrchardStepLoseHold() {
 void OrchardStepSubmit() {
     if (OrchardRoundIdleCheck()) return;
     const OrchardWorld& w = orchardWorld;
-    IMgHost* host = wzGetHost();
-    if (w.score >= 1 && w.hiddenMode == 0) {
-        const int32_t value = wzTrunc(w.score);
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
-        host->SubmitScore(text, value);
-    }
-    host->SetGameState(Idle);
-    *wzCurrentState = 0;
+    wzHandOverScore(w.score, w.hiddenMode == 0);
+    wzTaskGoTo(OrchardRoundState::Reset);
 }
 
 void IdleRoundState() { OrchardRoundIdleCheck(); }
+
+}  // namespace combinefield

@@ -7,12 +7,13 @@
 #include "games/combinefield/orchard_tasks.h"
 #include "games/combinefield/orchard_world.h"
 
+namespace combinefield {
+
 namespace {
 
+enum class ScoreboardState : int16_t { Step = 0, Free = 1, Kill = 2 };
 const WzStateFunc kScoreboardTable[] = {OrchardScoreboardStep, OrchardScoreboardFree,
                                         wzTaskDeleteCurrent};
-
-constexpr uint32_t kHudKey = 9501;
 
 void ShowDigit(WzSprite* s, int d) {
     if (d >= 1 && d <= 9) {
@@ -26,17 +27,19 @@ void ShowDigit(WzSprite* s, int d) {
 
 void OrchardScoreboardCreate() {
     auto* b = static_cast<OrchardScoreboard*>(
-        wzTaskCreate(kScoreboardTable, kOrchardTaskPriority, 1, sizeof(OrchardScoreboard)));
+        wzTaskCreate(kScoreboardTable, kWzGameTaskPriority, 1, sizeof(OrchardScoreboard)));
     for (int i = 0; i < 5; ++i)
-        b->digits[i] = OrchardSprite(kHudKey, kOrchardParts, 0, 411, 40, 453, 143 + 40 * i, 6, true);
-    b->unit = OrchardSprite(kHudKey, kOrchardParts, 41, 454, 92, 496, 343, 6, true);
+        b->digits[i] = wzSpriteMake(kWzKeyScore, orchardWorld.images[kOrchardParts], 0, 411, 40, 453,
+                                    143 + 40 * i, 6, true);
+    b->unit =
+        wzSpriteMake(kWzKeyScore, orchardWorld.images[kOrchardParts], 41, 454, 92, 496, 343, 6, true);
     b->wobblePhase = 0;
 }
 
 void OrchardScoreboardStep() {
     auto* b = static_cast<OrchardScoreboard*>(wzCurrentWork);
     if (orchardWorld.sweep != 0) {
-        *wzCurrentState = 1;
+        wzTaskGoTo(ScoreboardState::Free);
         return;
     }
     b->wobblePhase += 0.1f;
@@ -58,5 +61,7 @@ void OrchardScoreboardFree() {
     auto* b = static_cast<OrchardScoreboard*>(wzCurrentWork);
     for (WzSprite* s : b->digits) wzSpriteDelete(s);
     wzSpriteDelete(b->unit);
-    *wzCurrentState = 2;
+    wzTaskGoTo(ScoreboardState::Kill);
 }
+
+}  // namespace combinefield

@@ -5,6 +5,8 @@
 #include "runtime/game_interfaces.h"
 #include "runtime/sound_table.h"
 
+namespace graincatch {
+
 void MgLoadGameAssets() {
     static const char* const kBitmaps[kGrainObjectCount] = {
         "title.bmp", "BG1.bmp",    "BG2.bmp",   "BG3.bmp",  "Catwalk.bmp", "Cherry.bmp",
@@ -23,3 +25,5 @@ void MgLoadGameAssets() {
     s.ok1 = wzSoundLoadObject("ok1.wav");
     wzSoundKeepAlive();
 }
+
+}  // namespace graincatch

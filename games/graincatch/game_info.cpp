@@ -1,8 +1,10 @@
 // What the grain-catch game tells the runtime and the shell about itself.
+#include "games/graincatch/grain_tasks.h"
 #include "runtime/game_descriptor.h"
 #include "runtime/game_interfaces.h"
 
 const MgGameDescriptor& MgGame() {
+    using namespace graincatch;
     static const MgGameDescriptor game = [] {
         MgGameDescriptor d;
         d.program = "graincatch";

@@ -7,6 +7,8 @@
 #include "runtime/sprite_list.h"
 #include "runtime/truncation.h"
 
+namespace graincatch {
+
 // Positions in GrainAssets::objects, in the order the asset list loads them.
 enum GrainObject : int {
     kGrainTitle = 0,
@@ -85,3 +87,4 @@ struct GrainRoundWork {
     int32_t spare[3];
 };
 
+}  // namespace graincatch

@@ -7,13 +7,13 @@
 #include "runtime/random.h"
 #include "runtime/sound_table.h"
 
+namespace graincatch {
+
 namespace {
 
+enum class ItemState : int16_t { Fall = 0, Held = 1, Idle = 2, Free = 3, Kill = 4 };
 const WzStateFunc kItemTable[] = {GrainItemFall, GrainItemHeld, wzTaskIdle, GrainItemFree,
                                   wzTaskDeleteCurrent};
-
-constexpr int kStateHeld = 1;
-constexpr int kStateFree = 3;
 
 GrainItem* Item() { return static_cast<GrainItem*>(wzCurrentWork); }
 
@@ -33,7 +33,7 @@ void StopMusic() {
 
 void SpawnGrainItem(float x, float y, int kind) {
     auto* item =
-        static_cast<GrainItem*>(wzTaskCreate(kItemTable, kGrainTaskPriority, 1, sizeof(GrainItem)));
+        static_cast<GrainItem*>(wzTaskCreate(kItemTable, kWzGameTaskPriority, 1, sizeof(GrainItem)));
     if (!item) return;
     int left = 0, top = 194, right = 32, bottom = 226;
     if (kind == 7) {
@@ -41,7 +41,7 @@ void SpawnGrainItem(float x, float y, int kind) {
     } else if (kind > 0) {
         left = 32 * kind - 32, top = 227, right = 32 * kind - 1, bottom = 251;
     }
-    item->sprite = wzSpriteMake(601, grainAssets.objects[kGrainHyouji], left, top, right, bottom,
+    item->sprite = wzSpriteMake(kGrainKeyItem, grainAssets.objects[kGrainHyouji], left, top, right, bottom,
                                 wzTrunc(x), wzTrunc(y), true);
     item->x = x;
     item->y = y;
@@ -56,7 +56,7 @@ void GrainItemFall() {
     GrainGame& g = grainGame;
     GrainItem* item = Item();
     if (g.waiting) {
-        *wzCurrentState = kStateFree;
+        wzTaskGoTo(ItemState::Free);
         return;
     }
     if (item->y > 180) {
@@ -66,7 +66,7 @@ void GrainItemFall() {
     if (item->y > 300) {
         StopMusic();
         g.missed = 1;
-        *wzCurrentState = kStateFree;
+        wzTaskGoTo(ItemState::Free);
         return;
     }
     if (!g.missed) {
@@ -75,7 +75,7 @@ void GrainItemFall() {
             g.score += 1 - d / 30;
             g.bowlPhase = static_cast<float>(g.bowlPhase + 0.3 * g.speed);
             while (g.bowlPhase >= 2) g.bowlPhase -= 2;
-            *wzCurrentState = item->kind == 0 ? kStateFree : kStateHeld;
+            wzTaskGoTo(item->kind == 0 ? ItemState::Free : ItemState::Held);
             return;
         }
     }
@@ -100,7 +100,7 @@ void GrainItemHeld() {
     GrainItem* item = Item();
     item->heldTime += g.speed;
     if (g.waiting || item->heldTime > 15) {
-        *wzCurrentState = kStateFree;
+        wzTaskGoTo(ItemState::Free);
         return;
     }
     item->x = g.playerX + 7;
@@ -113,3 +113,5 @@ void GrainItemFree() {
     wzSpriteDelete(Item()->sprite);
     ++*wzCurrentState;
 }
+
+}  // namespace graincatch

@@ -3,19 +3,42 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/game_kit.h"
 #include "runtime/sprite_list.h"
 #include "runtime/task_list.h"
 
-inline constexpr int16_t kGrainTaskPriority = 257;
-inline constexpr int16_t kGrainCursorPriority = 256;
+namespace graincatch {
+
 inline constexpr int kGrainRoundStates = 22;
 
 // Letters that, held when a round starts, select the hidden modes.
 inline constexpr int kGrainFastKey = 'Q';
 inline constexpr int kGrainSwayKey = 'W';
 
-// 0 reset, 1 wait for Playing, 2 READY then GO, 3 play, 4 after the miss,
-// 6 lose wait, 7 hold, 8 hand-over, 21 kill; the rest idle.
+// Sprite keys of the scene and the actors, back to front.
+inline constexpr uint32_t kGrainKeyEgg = 2;
+inline constexpr uint32_t kGrainKeyLowerCatwalk = 101;
+inline constexpr uint32_t kGrainKeyPasser = 102;
+inline constexpr uint32_t kGrainKeyHoseBead = 201;
+inline constexpr uint32_t kGrainKeyFigure = 501;  // the player's and the dropper's bodies
+inline constexpr uint32_t kGrainKeyUpperCatwalk = 511;  // and the hose's first nozzle
+inline constexpr uint32_t kGrainKeyItem = 601;
+inline constexpr uint32_t kGrainKeyNozzle = 651;
+inline constexpr uint32_t kGrainKeyHeld = 701;  // the bowl and the dropper's part
+
+// The round task's states; the rest of its table idles.
+enum class GrainRoundState : int16_t {
+    Reset = 0,
+    WaitStart = 1,  // for Playing
+    Ready = 2,      // READY then GO
+    Play = 3,
+    AfterMiss = 4,
+    LoseWait = 6,
+    LoseHold = 7,
+    HandOver = 8,
+    Kill = 21,
+};
+static_assert(kGrainRoundStates == static_cast<int>(GrainRoundState::Kill) + 1);
 extern const WzStateFunc kGrainRoundTable[kGrainRoundStates];
 
 void GrainRoundInit();
@@ -50,8 +73,8 @@ void HoseUpdate();
 void ScoreDigitsCreate();
 void ScoreDigitsUpdate();
 
+// The game's cursor, through the runtime's cursor task.
 void GameCursorCreate();
-void GameCursorUpdate();
 
 // Work areas of the actor tasks.
 struct GrainItem {
@@ -89,3 +112,9 @@ struct ScoreDigits {
     WzSprite* unit;
     float phase;
 };
+
+// The entry points the descriptor names: the asset list and the start.
+void MgLoadGameAssets();
+void MgGameStart();
+
+}  // namespace graincatch

@@ -6,6 +6,8 @@
 #include "games/graincatch/grain_tasks.h"
 #include "runtime/random.h"
 
+namespace graincatch {
+
 namespace {
 
 
@@ -36,7 +38,7 @@ void Shift(Hose* h) {
 }  // namespace
 
 void HoseCreate() {
-    auto* h = static_cast<Hose*>(wzTaskCreate(kHoseTable, kGrainTaskPriority, 1, sizeof(Hose)));
+    auto* h = static_cast<Hose*>(wzTaskCreate(kHoseTable, kWzGameTaskPriority, 1, sizeof(Hose)));
     if (!h) return;
     const GrainGame& g = grainGame;
     const int* o = grainAssets.objects;
@@ -44,17 +46,17 @@ void HoseCreate() {
     if (wzChance(50) == 1) row = wzRandom(1, 3);
     for (int i = 0; i < kPileTiles; ++i) {
         const int c = wzRandom(0, 3);
-        h->tiles[i] = wzSpriteMake(9001, o[kGrainKona], 100 * c, 100 * row, 100 * c + 100,
+        h->tiles[i] = wzSpriteMake(kWzKeyBanner, o[kGrainKona], 100 * c, 100 * row, 100 * c + 100,
                                    100 * row + 100, 100 * i, 0, true);
     }
     const int x = wzTrunc(g.dropperX + 20);
     for (int i = 0; i < kHoseSegments; ++i) {
         h->segments[i] =
-            wzSpriteMake(201, o[kGrainPipe], 320, 50, 351, 81, x, 49 - i * i / 6, true);
+            wzSpriteMake(kGrainKeyHoseBead, o[kGrainPipe], 320, 50, 351, 81, x, 49 - i * i / 6, true);
         h->pulse[i] = 0;
     }
-    h->nozzle1 = wzSpriteMake(511, o[kGrainPipe], 0, 0, 63, 49, x, 36, true);
-    h->nozzle2 = wzSpriteMake(651, o[kGrainPipe], 64, 0, 127, 49, x, 36, true);
+    h->nozzle1 = wzSpriteMake(kGrainKeyUpperCatwalk, o[kGrainPipe], 0, 0, 63, 49, x, 36, true);
+    h->nozzle2 = wzSpriteMake(kGrainKeyNozzle, o[kGrainPipe], 64, 0, 127, 49, x, 36, true);
     h->pulsePhase = 0;
     h->pulseAccumulator = 0;
 }
@@ -85,3 +87,5 @@ void HoseUpdate() {
     wzSpritePlace(h->nozzle1, nozzleX, h->nozzle1->y);
     wzSpritePlace(h->nozzle2, nozzleX, h->nozzle2->y);
 }
+
+}  // namespace graincatch

@@ -3,6 +3,8 @@
 #include "games/graincatch/grain_tasks.h"
 #include "runtime/random.h"
 
+namespace graincatch {
+
 namespace {
 
 const WzStateFunc kPasserTable[] = {PasserByMove, wzTaskDeleteCurrent};
@@ -36,7 +38,7 @@ void SetFrame(PasserBy* p, int top) {
 
 void SpawnPasserBy(int kind) {
     auto* p =
-        static_cast<PasserBy*>(wzTaskCreate(kPasserTable, kGrainTaskPriority, 1, sizeof(PasserBy)));
+        static_cast<PasserBy*>(wzTaskCreate(kPasserTable, kWzGameTaskPriority, 1, sizeof(PasserBy)));
     if (!p) return;
     p->y = 17;
     if (wzRandom(0, 1) == 0) p->y = 149;
@@ -57,7 +59,7 @@ void SpawnPasserBy(int kind) {
         p->velocity = (kind == 1 ? 4 : 32) * direction;
     }
     p->phase = 0;
-    p->sprite = wzSpriteMake(102, grainAssets.objects[kGrainSonota], 0, top, look.width,
+    p->sprite = wzSpriteMake(kGrainKeyPasser, grainAssets.objects[kGrainSonota], 0, top, look.width,
                              top + look.height, wzTrunc(p->x), wzTrunc(p->y), true);
 }
 
@@ -81,3 +83,5 @@ void PasserByMove() {
     }
     SetFrame(p, top);
 }
+
+}  // namespace graincatch

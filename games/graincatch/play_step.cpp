@@ -9,6 +9,8 @@
 #include "runtime/random.h"
 #include "runtime/sound_table.h"
 
+namespace graincatch {
+
 namespace {
 
 GrainRoundWork* Work() { return static_cast<GrainRoundWork*>(wzCurrentWork); }
@@ -102,7 +104,7 @@ void GrainRoundPlay() {
     }
     // While GO is still at full size a miss waits for the shrinking.
     if (c <= 10 && g.missed) {
-        *wzCurrentState = 4;
+        wzTaskGoTo(GrainRoundState::AfterMiss);
         return;
     }
 
@@ -133,3 +135,5 @@ void GrainRoundPlay() {
         s.egg->visible = 1;
     }
 }
+
+}  // namespace graincatch

@@ -7,8 +7,11 @@
 #include "games/graincatch/grain_tasks.h"
 #include "platform/key_state.h"
 #include "runtime/game_interfaces.h"
+#include "runtime/game_kit.h"
 #include "runtime/random.h"
 #include "runtime/sound_table.h"
+
+namespace graincatch {
 
 const WzStateFunc kGrainRoundTable[kGrainRoundStates] = {
     GrainRoundInit,     GrainRoundWaitStart, GrainRoundReady,    GrainRoundPlay,
@@ -33,7 +36,7 @@ void StopMusic() {
 bool GrainIdleTest() {
     if (wzGetHost()->GetGameState() != Idle) return false;
     StopMusic();
-    *wzCurrentState = 0;
+    wzTaskGoTo(GrainRoundState::Reset);
     return true;
 }
 
@@ -161,7 +164,7 @@ void GrainRoundReady() {
 void GrainRoundAfterMiss() {
     if (GrainIdleTest()) return;
     Work()->loseTimer = 0;
-    *wzCurrentState = 6;
+    wzTaskGoTo(GrainRoundState::LoseWait);
 }
 
 void GrainRoundLoseWait() {
@@ -191,23 +194,19 @@ void GrainRoundLoseHold() {
 
 void GrainRoundHandOver() {
     const GrainGame& g = grainGame;
-    IMgHost* host = wzGetHost();
-    if (host->GetGameState() == Idle) {
+    if (wzGetHost()->GetGameState() == Idle) {
         StopMusic();
     } else {
-        const int32_t v = wzTrunc(g.score * 0.1);
-        if (v >= 1 && !g.fastMode && !g.swayMode) {
-            char text[16];
-            std::snprintf(text, sizeof text, "%5d", static_cast<int>(v));
-            host->SubmitScore(text, v);
-        }
-        host->SetGameState(Idle);
+        // The table holds tenths of the points, padded to five places.
+        wzHandOverScore(g.score * 0.1, !g.fastMode && !g.swayMode, "%5d");
     }
-    *wzCurrentState = 0;
+    wzTaskGoTo(GrainRoundState::Reset);
 }
 
 void IdleRoundState() {
     if (wzGetHost()->GetGameState() != Idle) return;
     wzSoundStop(grainAssets.sounds.bgm);
-    *wzCurrentState = 0;
+    wzTaskGoTo(GrainRoundState::Reset);
 }
+
+}  // namespace graincatch

@@ -6,6 +6,8 @@
 #include "games/graincatch/grain_game.h"
 #include "games/graincatch/grain_tasks.h"
 
+namespace graincatch {
+
 namespace {
 
 const WzStateFunc kDigitsTable[] = {ScoreDigitsUpdate, wzTaskDeleteCurrent};
@@ -14,11 +16,11 @@ const WzStateFunc kDigitsTable[] = {ScoreDigitsUpdate, wzTaskDeleteCurrent};
 
 void ScoreDigitsCreate() {
     auto* d = static_cast<ScoreDigits*>(
-        wzTaskCreate(kDigitsTable, kGrainTaskPriority, 1, sizeof(ScoreDigits)));
+        wzTaskCreate(kDigitsTable, kWzGameTaskPriority, 1, sizeof(ScoreDigits)));
     if (!d) return;
     const int sheet = grainAssets.objects[kGrainHyouji];
-    for (WzSprite*& s : d->digits) s = wzSpriteMake(9501, sheet, 0, 146, 28, 179, 0, 2, false);
-    d->unit = wzSpriteMake(9501, sheet, 290, 146, 318, 179, 370, 2, true);
+    for (WzSprite*& s : d->digits) s = wzSpriteMake(kWzKeyScore, sheet, 0, 146, 28, 179, 0, 2, false);
+    d->unit = wzSpriteMake(kWzKeyScore, sheet, 290, 146, 318, 179, 370, 2, true);
     d->phase = 0;
 }
 
@@ -39,3 +41,5 @@ void ScoreDigitsUpdate() {
         wzSpritePlace(s, 225 + 29 * i, wzTrunc(2 - std::fabs(2 * std::sin(i + d->phase))));
     }
 }
+
+}  // namespace graincatch

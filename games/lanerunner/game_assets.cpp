@@ -5,6 +5,8 @@
 #include "runtime/game_interfaces.h"
 #include "runtime/sound_table.h"
 
+namespace lanerunner {
+
 void MgLoadGameAssets() {
     static const char* const kBitmaps[kLaneObjectCount] = {
         "bg1.bmp",   "bg2.bmp",   "bg3.bmp",   "kopemmo.bmp", "sori.bmp",
@@ -25,3 +27,5 @@ void MgLoadGameAssets() {
     s.jump = wzSoundLoadObject("jump.wav");
     s.get = wzSoundLoadObject("get.wav");
 }
+
+}  // namespace lanerunner

@@ -1,8 +1,10 @@
 // The lane-runner's descriptor: what it tells the shell about itself and
 // its choices of the shared runtime's options.
+#include "games/lanerunner/lane_tasks.h"
 #include "runtime/game_descriptor.h"
 
 const MgGameDescriptor& MgGame() {
+    using namespace lanerunner;
     static const MgGameDescriptor game = [] {
         MgGameDescriptor g;
         g.program = "lanerunner";

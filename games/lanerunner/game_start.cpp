@@ -6,26 +6,29 @@
 #include "games/lanerunner/lane_world.h"
 #include "platform/calendar.h"
 #include "runtime/game_descriptor.h"
+#include "runtime/game_kit.h"
 #include "runtime/projector.h"
 #include "runtime/random.h"
+
+namespace lanerunner {
 
 LaneWorld laneWorld;
 
 void MgGameStart() {
     LaneWorld& w = laneWorld;
     wzSeedRandom(static_cast<uint32_t>(platform::UnixTime()));
-    wzTaskCreate(kLaneRoundTable, kLaneTaskPriority, 1, sizeof(LaneRoundWork));
+    wzTaskCreate(kLaneRoundTable, kWzGameTaskPriority, 1, sizeof(LaneRoundWork));
     wzSeedRandom(static_cast<uint32_t>(platform::UnixTime()));
 
-    w.titleSprite = wzSpriteMake(10001, w.objects[kLaneTitle], 0, 0, 400, 300, 0, 0, true);
-    w.bannerSprite = wzSpriteMake(9001, w.objects[kLaneBannerSheet], 0, 0, 363, 77, 19, 111, true);
+    w.titleSprite = wzSpriteMake(kWzKeyTitle, w.objects[kLaneTitle], 0, 0, 400, 300, 0, 0, true);
+    w.bannerSprite = wzSpriteMake(kWzKeyBanner, w.objects[kLaneBannerSheet], 0, 0, 363, 77, 19, 111, true);
     w.indicatorSprite =
-        wzSpriteMake(9001, w.objects[kLanePartsSheet], 0, 122, 95, 135, 303, 284, true);
+        wzSpriteMake(kWzKeyBanner, w.objects[kLanePartsSheet], 0, 122, 95, 135, 303, 284, true);
     for (int i = 0; i < kLaneItemSlots; ++i) {
         w.itemSprites[i] =
-            wzSpriteMake(1001, w.objects[kLaneItemSheet], 0, 0, 56, 107, 0, 0, false);
+            wzSpriteMake(kLaneKeyRoad, w.objects[kLaneItemSheet], 0, 0, 56, 107, 0, 0, false);
         w.markerSprites[i] =
-            wzSpriteMake(1001, w.objects[kLanePartsSheet], 308, 219, 367, 242, 0, 0, false);
+            wzSpriteMake(kLaneKeyRoad, w.objects[kLanePartsSheet], 308, 219, 367, 242, 0, 0, false);
     }
 
     LaneCursorCreate();
@@ -36,3 +39,10 @@ void MgGameStart() {
     ProjSetScreen(wzGame().info.width, wzGame().info.height);
     wzGetHost()->SetGameState(Idle);
 }
+
+void LaneCursorCreate() {
+    wzCursorCreate({kWzKeyCursor, laneWorld.objects[kLanePartsSheet], 260, 35, 276, 51, true, 276, 35, 292, 51},
+                   kWzCursorTaskPriority);
+}
+
+}  // namespace lanerunner

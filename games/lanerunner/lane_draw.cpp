@@ -4,6 +4,8 @@
 
 #include "runtime/projector.h"
 
+namespace lanerunner {
+
 uint32_t LaneDepthKey(float depth) {
     return static_cast<uint32_t>(wzTrunc(6000.0f - 2.0f * depth));
 }
@@ -24,3 +26,5 @@ bool LaneProjectScaled(float x, float height, float depth, float unit, float* px
 void LaneSetCamera(float riderX, float height) {
     ProjSetCamera(riderX, -10.0f, height, 90.0f, -19.0f, 0.0f, 300.0f);
 }
+
+}  // namespace lanerunner

@@ -6,6 +6,7 @@
 #include "runtime/sprite_list.h"
 #include "runtime/truncation.h"
 
+namespace lanerunner {
 
 // Key of an object on the road: nearer objects are drawn later.
 uint32_t LaneDepthKey(float depth);
@@ -21,3 +22,5 @@ bool LaneProjectScaled(float x, float height, float depth, float unit, float* px
 
 // Sets the camera on the rider at its lateral position and height.
 void LaneSetCamera(float riderX, float height);
+
+}  // namespace lanerunner

@@ -3,14 +3,32 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/game_kit.h"
 #include "runtime/task_list.h"
 
-inline constexpr int16_t kLaneTaskPriority = 257;
-inline constexpr int16_t kLaneCursorPriority = 256;
+namespace lanerunner {
+
 inline constexpr int kLaneRoundStates = 22;
 
-// The round task (RoundTask): 0 reset, 1 wait for Playing, 2 READY and GO,
-// 3 play, 6 crash, 7 hold, 8 score hand-over, 21 kill; the rest idle.
+// Sprite keys, back to front; objects on the road are then ordered by
+// their depth (LaneDepthKey).
+inline constexpr uint32_t kLaneKeyFlyer = 2;
+inline constexpr uint32_t kLaneKeyRoad = 1001;  // items, markers and particles
+inline constexpr uint32_t kLaneKeyProp = 5001;
+inline constexpr uint32_t kLaneKeyToss = 8001;
+
+// The round task's (RoundTask's) states; the rest of its table idles.
+enum class LaneRoundState : int16_t {
+    Reset = 0,
+    WaitStart = 1,  // for Playing
+    Countdown = 2,  // READY and GO
+    Play = 3,
+    Crash = 6,
+    Hold = 7,
+    Submit = 8,  // the score hand-over
+    Kill = 21,
+};
+static_assert(kLaneRoundStates == static_cast<int>(LaneRoundState::Kill) + 1);
 extern const WzStateFunc kLaneRoundTable[kLaneRoundStates];
 
 void LaneStepReset();
@@ -55,5 +73,11 @@ void LaneSkyCreate();
 void LaneSkyStep();
 void LaneScoreboardCreate();
 void LaneScoreboardStep();
+// The game's cursor, through the runtime's cursor task.
 void LaneCursorCreate();
-void LaneCursorStep();
+
+// The entry points the descriptor names: the asset list and the start.
+void MgLoadGameAssets();
+void MgGameStart();
+
+}  // namespace lanerunner

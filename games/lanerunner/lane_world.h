@@ -6,6 +6,8 @@
 
 #include "runtime/sprite_list.h"
 
+namespace lanerunner {
+
 inline constexpr int kLaneItemSlots = 100;
 inline constexpr float kLaneGround = 13.0f;
 
@@ -76,3 +78,5 @@ struct LaneRoundWork {
     int32_t bannerSteps;
     float distance;
 };
+
+}  // namespace lanerunner

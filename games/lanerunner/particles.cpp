@@ -6,6 +6,8 @@
 #include "games/lanerunner/lane_world.h"
 #include "runtime/random.h"
 
+namespace lanerunner {
+
 namespace {
 
 struct LaneParticle {
@@ -21,13 +23,13 @@ const WzStateFunc kSnowTable[] = {LaneSnowStep, wzTaskDeleteCurrent};
 void Spawn(const WzStateFunc* table, int srcLeft, int srcTop, float x, float height,
            float depth) {
     auto* p = static_cast<LaneParticle*>(
-        wzTaskCreate(table, kLaneTaskPriority, 1, sizeof(LaneParticle)));
+        wzTaskCreate(table, kWzGameTaskPriority, 1, sizeof(LaneParticle)));
     p->x = x;
     p->height = height;
     p->depth = depth;
     p->age = 0;
     p->phase = static_cast<float>(wzRandom(0, 638)) * 0.01f;
-    p->sprite = wzSpriteMake(1001, laneWorld.objects[kLanePartsSheet], srcLeft, srcTop,
+    p->sprite = wzSpriteMake(kLaneKeyRoad, laneWorld.objects[kLanePartsSheet], srcLeft, srcTop,
                              srcLeft + 13, srcTop + 13, 0, 0, true);
 }
 
@@ -101,3 +103,5 @@ void LaneSpawnParticles() {
         }
     }
 }
+
+}  // namespace lanerunner

@@ -10,6 +10,8 @@
 #include "runtime/random.h"
 #include "runtime/sound_table.h"
 
+namespace lanerunner {
+
 namespace {
 
 constexpr float kSceneryX[4] = {-105.0f, -35.0f, 35.0f, 105.0f};
@@ -212,7 +214,7 @@ bool StepItem(int i) {
         wzSoundPlay(w.sounds.hit, 0);
         w.crashed = 1;
         Work()->holdSteps = 0;
-        *wzCurrentState = 6;
+        wzTaskGoTo(LaneRoundState::Crash);
         return true;
     }
     return false;
@@ -243,3 +245,5 @@ void LaneStepPlay() {
         if (StepItem(i)) return;
     }
 }
+
+}  // namespace lanerunner

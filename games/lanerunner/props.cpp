@@ -8,6 +8,8 @@
 #include "runtime/random.h"
 #include "runtime/sound_table.h"
 
+namespace lanerunner {
+
 namespace {
 
 struct LanePropKind {
@@ -69,12 +71,12 @@ void CollectBalloon(LaneProp* p) {
 void LanePropSpawn(int kind, float x, float height, float depth) {
     const LanePropKind& row = kLanePropTable[kind];
     auto* p = static_cast<LaneProp*>(
-        wzTaskCreate(kPropTable, kLaneTaskPriority, 1, sizeof(LaneProp)));
+        wzTaskCreate(kPropTable, kWzGameTaskPriority, 1, sizeof(LaneProp)));
     p->x = x;
     p->height = height;
     p->depth = depth;
     p->kind = kind;
-    p->sprite = wzSpriteMake(5001, laneWorld.objects[row.bitmap], row.left, row.top,
+    p->sprite = wzSpriteMake(kLaneKeyProp, laneWorld.objects[row.bitmap], row.left, row.top,
                              row.left + row.width, row.top + row.height, 0, 0, false);
 }
 
@@ -119,3 +121,5 @@ void LanePropStep() {
         }
     }
 }
+
+}  // namespace lanerunner

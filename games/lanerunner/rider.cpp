@@ -7,6 +7,8 @@
 #include "games/lanerunner/lane_world.h"
 #include "runtime/game_module.h"
 
+namespace lanerunner {
+
 namespace {
 
 constexpr int kParts = 6;
@@ -60,7 +62,7 @@ void Place(LaneRider* r, int y0, int y1, float bob) {
 
 void LaneRiderCreate() {
     auto* r = static_cast<LaneRider*>(
-        wzTaskCreate(kRiderTable, kLaneTaskPriority, 1, sizeof(LaneRider)));
+        wzTaskCreate(kRiderTable, kWzGameTaskPriority, 1, sizeof(LaneRider)));
     for (int i = 0; i < kParts; ++i) {
         const PartLayout& p = kPartLayout[i];
         r->parts[i] =
@@ -129,3 +131,5 @@ void LaneRiderStep() {
     }
     Place(r, y0, y1, s);
 }
+
+}  // namespace lanerunner

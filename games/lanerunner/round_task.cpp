@@ -9,8 +9,11 @@
 #include "platform/key_state.h"
 #include "runtime/debug_print.h"
 #include "runtime/game_interfaces.h"
+#include "runtime/game_kit.h"
 #include "runtime/random.h"
 #include "runtime/sound_table.h"
+
+namespace lanerunner {
 
 const WzStateFunc kLaneRoundTable[kLaneRoundStates] = {
     LaneStepReset, LaneStepWaitStart, LaneStepCountdown, LaneStepPlay, LaneStepIdle,
@@ -31,10 +34,7 @@ void SpawnSceneryRow(int kind, float depth) {
     for (float x : kSceneryX) LanePropSpawn(kind, x, kSceneryHeight, depth);
 }
 
-const char kCreditFramework[] =
-    "Penmo mini-game framework version 3.0\n"
-    "programmed by the Penmo series team\n";
-const char kCreditGame[] =
+const char kCredits[] =
     "Penmo no Catch\n"
     "graphics: the Penmo series art team\n"
     "program, sound and music: the Penmo series team\n";
@@ -52,7 +52,7 @@ void LaneBannerStretch(int c) {
 bool LaneRoundIdleCheck() {
     if (wzGetHost()->GetGameState() != Idle) return false;
     wzSoundStop(laneWorld.sounds.bgm);
-    *wzCurrentState = 0;
+    wzTaskGoTo(LaneRoundState::Reset);
     return true;
 }
 
@@ -94,11 +94,7 @@ void LaneStepWaitStart() {
     w.sweep = false;
     wzSoundPlay(w.sounds.ready, 0);
 
-    const platform::LocalDateTime now = platform::GetLocalTime();
-    if (now.month == 10 && now.day == 16) {
-        wzDebugPrint(kCreditFramework);
-        wzDebugPrint(kCreditGame);
-    }
+    wzPrintCreditsOnTheDay(kCredits);
 
     LaneRoundWork* work = Work();
     work->holdSteps = 0;
@@ -187,16 +183,11 @@ void LaneStepHold() {
 
 void LaneStepSubmit() {
     if (LaneRoundIdleCheck()) return;
-    LaneWorld& w = laneWorld;
-    IMgHost* host = wzGetHost();
-    if (w.score >= 1 && w.oneButtonMode == 0) {
-        const int32_t value = wzTrunc(w.score);
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
-        host->SubmitScore(text, value);
-    }
-    host->SetGameState(Idle);
-    *wzCurrentState = 0;
+    const LaneWorld& w = laneWorld;
+    wzHandOverScore(w.score, w.oneButtonMode == 0);
+    wzTaskGoTo(LaneRoundState::Reset);
 }
 
 void LaneStepIdle() { LaneRoundIdleCheck(); }
+
+}  // namespace lanerunner

@@ -7,6 +7,8 @@
 #include "games/lanerunner/lane_world.h"
 #include "runtime/random.h"
 
+namespace lanerunner {
+
 namespace {
 
 struct LaneScoreboard {
@@ -22,10 +24,8 @@ struct LaneScoreboard {
 
 const WzStateFunc kScoreboardTable[] = {LaneScoreboardStep, wzTaskDeleteCurrent};
 
-constexpr uint32_t kHudKey = 9501;
-
 WzSprite* CreatePiece(int left, int top, int width, int height, int x, int y, bool visible) {
-    return wzSpriteMake(kHudKey, laneWorld.objects[kLanePartsSheet], left, top, left + width,
+    return wzSpriteMake(kWzKeyScore, laneWorld.objects[kLanePartsSheet], left, top, left + width,
                         top + height, x, y, visible);
 }
 
@@ -88,7 +88,7 @@ void StepCombo(LaneScoreboard* b) {
 
 void LaneScoreboardCreate() {
     auto* b = static_cast<LaneScoreboard*>(
-        wzTaskCreate(kScoreboardTable, kLaneTaskPriority, 1, sizeof(LaneScoreboard)));
+        wzTaskCreate(kScoreboardTable, kWzGameTaskPriority, 1, sizeof(LaneScoreboard)));
     for (int i = 0; i < 5; ++i) b->score[i] = CreatePiece(0, 35, 26, 35, 267 + 26 * i, 4, true);
     for (int i = 0; i < 2; ++i) b->ammo[i] = CreatePiece(0, 0, 26, 35, 39 + 26 * i, 4, true);
     b->ammoIcon = CreatePiece(260, 0, 33, 35, 4, 4, true);
@@ -121,3 +121,5 @@ void LaneScoreboardStep() {
     }
     StepCombo(b);
 }
+
+}  // namespace lanerunner

@@ -5,6 +5,8 @@
 #include "games/lanerunner/lane_world.h"
 #include "runtime/random.h"
 
+namespace lanerunner {
+
 namespace {
 
 struct LaneSky {
@@ -17,7 +19,7 @@ struct LaneSky {
 const WzStateFunc kSkyTable[] = {LaneSkyStep, wzTaskDeleteCurrent};
 
 WzSprite* CreateLayer(int object, int y) {
-    return wzSpriteMake(1, object, 0, 0, 400, 300, 0, y, true);
+    return wzSpriteMake(kWzKeyBackground, object, 0, 0, 400, 300, 0, y, true);
 }
 
 }  // namespace
@@ -25,11 +27,11 @@ WzSprite* CreateLayer(int object, int y) {
 void LaneSkyCreate() {
     LaneWorld& w = laneWorld;
     auto* sky = static_cast<LaneSky*>(
-        wzTaskCreate(kSkyTable, kLaneTaskPriority, 1, sizeof(LaneSky)));
+        wzTaskCreate(kSkyTable, kWzGameTaskPriority, 1, sizeof(LaneSky)));
     sky->high = CreateLayer(w.objects[kLaneSkyHigh], -600);
     sky->middle = CreateLayer(w.objects[kLaneSkyMiddle], -300);
     sky->low = CreateLayer(w.objects[kLaneSkyLow], 0);
-    sky->flyer = wzSpriteMake(2, w.objects[kLanePartsSheet], 39, 70, 133, 114, 400, -744, false);
+    sky->flyer = wzSpriteMake(kLaneKeyFlyer, w.objects[kLanePartsSheet], 39, 70, 133, 114, 400, -744, false);
     w.flyerActive = 0;
 }
 
@@ -65,3 +67,5 @@ void LaneSkyStep() {
         sky->flyer->visible = 0;
     }
 }
+
+}  // namespace lanerunner

@@ -8,6 +8,8 @@
 #include "runtime/random.h"
 #include "runtime/sound_table.h"
 
+namespace lanerunner {
+
 namespace {
 
 struct LaneToss {
@@ -41,13 +43,13 @@ void Arrive(LaneToss* t, LaneItem& item) {
 void LaneTossSpawn(int itemSlot) {
     const LaneWorld& w = laneWorld;
     auto* t = static_cast<LaneToss*>(
-        wzTaskCreate(kTossTable, kLaneTaskPriority, 1, sizeof(LaneToss)));
+        wzTaskCreate(kTossTable, kWzGameTaskPriority, 1, sizeof(LaneToss)));
     t->x = w.riderX;
     t->height = w.height - 10.0f;
     t->depth = 0;
     t->itemSlot = itemSlot;
     t->divisor = 8.0f;
-    t->sprite = wzSpriteMake(8001, w.objects[kLanePartsSheet], 0, 148, 51, 176, 0, 0, false);
+    t->sprite = wzSpriteMake(kLaneKeyToss, w.objects[kLanePartsSheet], 0, 148, 51, 176, 0, 0, false);
 }
 
 void LaneTossStep() {
@@ -85,3 +87,5 @@ void LaneTossStep() {
         ++*wzCurrentState;
     }
 }
+
+}  // namespace lanerunner

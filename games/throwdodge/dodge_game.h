@@ -5,6 +5,8 @@
 
 #include "runtime/sprite_list.h"
 
+namespace throwdodge {
+
 // Positions in DodgeAssets::bitmaps, in the order the asset list loads
 // them; the oil effect picks the robot looks 3..8 by this position.
 enum DodgeBitmap : int {
@@ -64,3 +66,5 @@ static_assert(sizeof(DodgeRoundWork) == 8);
 
 inline constexpr int kDodgeFieldWidth = 500;
 inline constexpr int kDodgeFieldHeight = 375;
+
+}  // namespace throwdodge

@@ -3,27 +3,33 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/game_kit.h"
 #include "runtime/sprite_list.h"
 #include "runtime/task_list.h"
 #include "runtime/truncation.h"
 
-inline constexpr int16_t kDodgeTaskPriority = 257;
-inline constexpr int16_t kDodgeCursorPriority = 256;
+namespace throwdodge {
+
 inline constexpr int kDodgeRoundStates = 22;
 
 // Sprite keys, back to front.
-inline constexpr uint32_t kDodgeKeyBackground = 1;
 inline constexpr uint32_t kDodgeKeyThrower = 11;
 inline constexpr uint32_t kDodgeKeyStrip = 12;
 inline constexpr uint32_t kDodgeKeyThrown = 31;
 inline constexpr uint32_t kDodgeKeyRobot = 51;
-inline constexpr uint32_t kDodgeKeyBanner = 9001;
-inline constexpr uint32_t kDodgeKeyDigits = 9501;
-inline constexpr uint32_t kDodgeKeyTitle = 10001;
-inline constexpr uint32_t kDodgeKeyCursor = 10002;
 
-// The round task (RoundTask): 0 reset, 1 wait for Playing, 2 READY and GO,
-// 3 play, 6 lose wait, 7 hold, 8 score hand-over, 21 kill; the rest idle.
+// The round task's (RoundTask's) states; the rest of its table idles.
+enum class DodgeRoundState : int16_t {
+    Reset = 0,
+    WaitStart = 1,  // for Playing
+    Ready = 2,      // READY and GO
+    Play = 3,
+    LoseWait = 6,
+    LoseHold = 7,
+    HandOver = 8,  // the score hand-over
+    Kill = 21,
+};
+static_assert(kDodgeRoundStates == static_cast<int>(DodgeRoundState::Kill) + 1);
 extern const WzStateFunc kDodgeRoundTable[kDodgeRoundStates];
 
 void DodgeRoundInit();
@@ -95,8 +101,8 @@ void ScoreDigitsCreate();
 void ScoreDigitsUpdate();
 void ScoreDigitsFree();
 
+// The game's cursor, through the runtime's cursor task.
 void GameCursorCreate();
-void GameCursorUpdate();
 
 // The intro that wzStartUp continues in: the partner's logo, then the
 // maker's while the game's assets load.
@@ -106,3 +112,8 @@ void PartnerLogoIdle();
 void PartnerLogoLoad();
 void PartnerLogoEnd();
 
+// The entry points the descriptor names: the asset list and the start.
+void MgLoadGameAssets();
+void MgGameStart();
+
+}  // namespace throwdodge

@@ -5,6 +5,8 @@
 #include "runtime/game_interfaces.h"
 #include "runtime/sound_table.h"
 
+namespace throwdodge {
+
 DodgeAssets dodgeAssets;
 
 void MgLoadGameAssets() {
@@ -24,3 +26,5 @@ void MgLoadGameAssets() {
     s.oil = wzSoundLoadObject("oil.wav");
     s.bonus = wzSoundLoadObject("bonus.wav");
 }
+
+}  // namespace throwdodge

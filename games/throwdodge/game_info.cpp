@@ -4,6 +4,7 @@
 #include "runtime/game_descriptor.h"
 
 const MgGameDescriptor& MgGame() {
+    using namespace throwdodge;
     static const MgGameDescriptor game = [] {
         MgGameDescriptor d;
         d.program = "throwdodge";

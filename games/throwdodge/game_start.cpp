@@ -4,30 +4,25 @@
 #include "games/throwdodge/dodge_tasks.h"
 #include "platform/calendar.h"
 #include "runtime/game_interfaces.h"
+#include "runtime/game_kit.h"
 #include "runtime/random.h"
+
+namespace throwdodge {
 
 DodgeGame dodgeGame;
 DodgeScene dodgeScene;
 
-namespace {
-
-WzSprite* CreateSprite(uint32_t key, int bitmap, int left, int top, int right, int bottom, int x,
-                       int y, bool visible) {
-    return wzSpriteMake(key, dodgeAssets.bitmaps[bitmap], left, top, right, bottom, x, y, visible);
-}
-
-}  // namespace
-
 void MgGameStart() {
-    wzTaskCreate(kDodgeRoundTable, kDodgeTaskPriority, 1, sizeof(DodgeRoundWork));
+    wzTaskCreate(kDodgeRoundTable, kWzGameTaskPriority, 1, sizeof(DodgeRoundWork));
 
     DodgeScene& scene = dodgeScene;
+    const int* b = dodgeAssets.bitmaps;
     scene.background =
-        CreateSprite(kDodgeKeyBackground, kDodgeBackground, 0, 0, 500, 375, 0, 0, true);
-    scene.title = CreateSprite(kDodgeKeyTitle, kDodgeTitle, 0, 0, 500, 375, 0, 0, true);
-    scene.banner = CreateSprite(kDodgeKeyBanner, kDodgeParts, 0, 505, 364, 561, 68, 159, false);
-    scene.strip = CreateSprite(kDodgeKeyStrip, kDodgeParts, 0, 73, 249, 111, 114, 112, true);
-    scene.indicator = CreateSprite(kDodgeKeyStrip, kDodgeParts, 0, 112, 68, 204, 432, 88, true);
+        wzSpriteMake(kWzKeyBackground, b[kDodgeBackground], 0, 0, 500, 375, 0, 0, true);
+    scene.title = wzSpriteMake(kWzKeyTitle, b[kDodgeTitle], 0, 0, 500, 375, 0, 0, true);
+    scene.banner = wzSpriteMake(kWzKeyBanner, b[kDodgeParts], 0, 505, 364, 561, 68, 159, false);
+    scene.strip = wzSpriteMake(kDodgeKeyStrip, b[kDodgeParts], 0, 73, 249, 111, 114, 112, true);
+    scene.indicator = wzSpriteMake(kDodgeKeyStrip, b[kDodgeParts], 0, 112, 68, 204, 432, 88, true);
 
     ScoreDigitsCreate();
     GameCursorCreate();
@@ -41,3 +36,10 @@ void MgGameStart() {
 
     wzGetHost()->SetGameState(Idle);
 }
+
+void GameCursorCreate() {
+    wzCursorCreate({kWzKeyCursor, dodgeAssets.bitmaps[kDodgeParts], 365, 505, 381, 521},
+                   kWzCursorTaskPriority);
+}
+
+}  // namespace throwdodge

@@ -8,6 +8,8 @@
 #include "runtime/pack_reader.h"
 #include "runtime/startup.h"
 
+namespace throwdodge {
+
 namespace {
 
 struct PartnerLogoWork {
@@ -17,6 +19,9 @@ struct PartnerLogoWork {
 };
 static_assert(sizeof(PartnerLogoWork) == 12);
 
+// The partner's logo shows, then the maker's while the game's assets load
+// and its hold runs out; states 1 to 5 only wait.
+enum class PartnerLogoState : int16_t { Show = 0, Load = 6, End = 7, Kill = 8 };
 const WzStateFunc kPartnerLogoTable[] = {
     PartnerLogoShow, PartnerLogoIdle, PartnerLogoIdle, PartnerLogoIdle,     PartnerLogoIdle,
     PartnerLogoIdle, PartnerLogoLoad, PartnerLogoEnd,  wzTaskDeleteCurrent,
@@ -50,11 +55,11 @@ void Release(int object) {
 
 void PartnerLogoStart() {
     auto* work = static_cast<PartnerLogoWork*>(
-        wzTaskCreate(kPartnerLogoTable, kDodgeTaskPriority, 1, sizeof(PartnerLogoWork)));
+        wzTaskCreate(kPartnerLogoTable, kWzGameTaskPriority, 1, sizeof(PartnerLogoWork)));
     wzSetPackName("DATAFILE");
     g_logo.maker = wzLoadObject("palologo.bmp");
     g_logo.partner = wzLoadObject("hubologo.bmp");
-    g_logo.sprite = wzSpriteMake(kDodgeKeyTitle, g_logo.partner, 0, 0, 500, 375, 0, 0, true);
+    g_logo.sprite = wzSpriteMake(kWzKeyTitle, g_logo.partner, 0, 0, 500, 375, 0, 0, true);
     work->counter = 0;
 }
 
@@ -64,7 +69,7 @@ void PartnerLogoShow() {
     if (++work->counter > kPartnerSteps) {
         work->counter = 0;
         g_logo.sprite->object = g_logo.maker;
-        *wzCurrentState = 6;
+        wzTaskGoTo(PartnerLogoState::Load);
     }
 }
 
@@ -89,3 +94,5 @@ void PartnerLogoEnd() {
     if (platform::ViewTarget* view = wzGetViewTarget()) view->ShowCursor(false);
     ++*wzCurrentState;
 }
+
+}  // namespace throwdodge

@@ -5,6 +5,8 @@
 #include "runtime/game_module.h"
 #include "runtime/random.h"
 
+namespace throwdodge {
+
 namespace {
 
 struct Cell {
@@ -51,7 +53,7 @@ void Walk(RobotState* r, const Cell (&cells)[8], float direction) {
 
 void RobotCreate() {
     auto* r = static_cast<RobotState*>(
-        wzTaskCreate(kRobotTable, kDodgeTaskPriority, 1, sizeof(RobotState)));
+        wzTaskCreate(kRobotTable, kWzGameTaskPriority, 1, sizeof(RobotState)));
     r->x = kStartX;
     r->phase = 0;
     r->facing = 0;
@@ -116,3 +118,5 @@ void RobotUpdate() {
     }
     g.robotX = wzTrunc(r->x);
 }
+
+}  // namespace throwdodge

@@ -8,8 +8,11 @@
 #include "platform/calendar.h"
 #include "runtime/debug_print.h"
 #include "runtime/game_interfaces.h"
+#include "runtime/game_kit.h"
 #include "runtime/game_module.h"
 #include "runtime/sound_table.h"
+
+namespace throwdodge {
 
 const WzStateFunc kDodgeRoundTable[kDodgeRoundStates] = {
     DodgeRoundInit,     DodgeRoundWaitStart, DodgeRoundReady,    DodgeRoundPlay,
@@ -27,10 +30,7 @@ constexpr int kGoTop = 562;
 constexpr int kIndicatorTop = 112;
 constexpr int kIndicatorFrameStep = 69;
 
-const char kCreditFramework[] =
-    "Penmo mini-game framework version 3.0\n"
-    "programmed by the Penmo series team\n";
-const char kCreditGame[] =
+const char kCredits[] =
     "graphics: the Penmo series art team\n"
     "program, sound and music: the Penmo series team\n";
 
@@ -43,7 +43,7 @@ void NextState() { ++*wzCurrentState; }
 bool IdleTest() {
     if (wzGetHost()->GetGameState() != Idle) return false;
     wzSoundStop(dodgeAssets.sounds.bgm);
-    *wzCurrentState = 0;
+    wzTaskGoTo(DodgeRoundState::Reset);
     return true;
 }
 
@@ -82,11 +82,7 @@ void DodgeRoundWaitStart() {
     if (wzGetHost()->GetGameState() != Playing) return;
     dodgeScene.title->visible = 0;
 
-    const platform::LocalDateTime today = platform::GetLocalTime();
-    if (today.month == 10 && today.day == 16) {
-        wzDebugPrint(kCreditFramework);
-        wzDebugPrint(kCreditGame);
-    }
+    wzPrintCreditsOnTheDay(kCredits);
 
     Work()->phase = 0;
     Work()->bannerCounter = 0;
@@ -159,7 +155,7 @@ void DodgeRoundPlay() {
         wzSpriteMoveSource(dodgeScene.indicator, 0, kIndicatorTop);
         wzSoundStop(dodgeAssets.sounds.bgm);
         work->phase = 7;
-        *wzCurrentState = 6;
+        wzTaskGoTo(DodgeRoundState::LoseWait);
     }
 }
 
@@ -187,15 +183,10 @@ void DodgeRoundLoseHold() {
 
 void DodgeRoundHandOver() {
     if (IdleTest()) return;
-    IMgHost* host = wzGetHost();
-    if (dodgeGame.score >= 1.0f) {
-        const int32_t value = wzTrunc(dodgeGame.score);
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
-        host->SubmitScore(text, value);
-    }
-    host->SetGameState(Idle);
-    *wzCurrentState = 0;
+    wzHandOverScore(dodgeGame.score, true);
+    wzTaskGoTo(DodgeRoundState::Reset);
 }
 
 void IdleRoundState() { IdleTest(); }
+
+}  // namespace throwdodge

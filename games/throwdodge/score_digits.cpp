@@ -4,6 +4,8 @@
 #include "games/throwdodge/dodge_game.h"
 #include "games/throwdodge/dodge_tasks.h"
 
+namespace throwdodge {
+
 namespace {
 
 constexpr int kDigits = 5;
@@ -21,10 +23,10 @@ const WzStateFunc kDigitsTable[] = {ScoreDigitsUpdate, ScoreDigitsFree, wzTaskDe
 
 void ScoreDigitsCreate() {
     auto* d = static_cast<ScoreDigits*>(
-        wzTaskCreate(kDigitsTable, kDodgeTaskPriority, 1, sizeof(ScoreDigits)));
+        wzTaskCreate(kDigitsTable, kWzGameTaskPriority, 1, sizeof(ScoreDigits)));
     for (int i = 0; i < kDigits; ++i) {
         d->digits[i] =
-            wzSpriteMake(kDodgeKeyDigits, dodgeAssets.bitmaps[kDodgeParts], 0, kDigitTop,
+            wzSpriteMake(kWzKeyScore, dodgeAssets.bitmaps[kDodgeParts], 0, kDigitTop,
                          kDigitWidth, kDigitTop + kDigitHeight, 291 + kDigitWidth * i, 4, true);
     }
 }
@@ -48,3 +50,5 @@ void ScoreDigitsFree() {
     for (WzSprite* s : d->digits) wzSpriteDelete(s);
     ++*wzCurrentState;
 }
+
+}  // namespace throwdodge

@@ -7,6 +7,8 @@
 #include "games/throwdodge/dodge_tasks.h"
 #include "runtime/random.h"
 
+namespace throwdodge {
+
 namespace {
 
 constexpr float kStartX = 112;
@@ -14,6 +16,7 @@ constexpr int kPathEnd = 224;
 constexpr int kFrameStep = 47;
 constexpr float kMaxThrowFactor = 6;
 
+enum class ThrowerStep : int16_t { Walk = 0, Throw = 1, Kill = 2 };
 const WzStateFunc kThrowerTable[] = {ThrowerWalk, ThrowerThrow, wzTaskDeleteCurrent};
 
 // The path climbs 17 pixels from its left end (y 67) to its right end (y 50).
@@ -28,7 +31,7 @@ bool Halted() { return dodgeGame.hit || dodgeGame.freezeTimer > 0; }
 
 void ThrowerCreate() {
     auto* t = static_cast<ThrowerState*>(
-        wzTaskCreate(kThrowerTable, kDodgeTaskPriority, 1, sizeof(ThrowerState)));
+        wzTaskCreate(kThrowerTable, kWzGameTaskPriority, 1, sizeof(ThrowerState)));
     t->x = kStartX;
     t->phase = 0;
     t->facing = 0;
@@ -81,7 +84,7 @@ void ThrowerThrow() {
     auto* t = static_cast<ThrowerState*>(wzCurrentWork);
     const DodgeGame& g = dodgeGame;
     if (!g.started) {
-        *wzCurrentState = 0;
+        wzTaskGoTo(ThrowerStep::Walk);
         return;
     }
     if (Halted()) return;
@@ -99,5 +102,7 @@ void ThrowerThrow() {
         const int aimed = wzTrunc(wzRandom(-10, 10) + g.robotX * 0.5 + 30);
         t->target = aimed < 0 ? 0 : (aimed > kPathEnd ? kPathEnd : aimed);
     }
-    *wzCurrentState = 0;
+    wzTaskGoTo(ThrowerStep::Walk);
 }
+
+}  // namespace throwdodge

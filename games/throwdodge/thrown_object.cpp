@@ -9,6 +9,8 @@
 #include "runtime/random.h"
 #include "runtime/sound_table.h"
 
+namespace throwdodge {
+
 const ThrownObjectKind kThrownObjectKinds[kThrownKindCount] = {
     {138, 112, 43, 43, 4}, {292, 205, 62, 55, 2}, {104, 205, 39, 50, 2}, {0, 258, 58, 57, 4},
     {0, 316, 56, 58, 4},   {0, 375, 68, 68, 3},   {138, 156, 45, 45, 4}, {371, 112, 79, 49, 1},
@@ -25,6 +27,7 @@ constexpr float kEffectSteps = 180;
 constexpr float kFlashSteps = 60;
 constexpr double kPi = 3.141592653589793;
 
+enum class ThrownState : int16_t { Rise = 0, Fall = 1, Bounce = 2, Free = 3, Kill = 4 };
 const WzStateFunc kThrownTable[] = {ThrownObjectRise, ThrownObjectFall, ThrownObjectBounce,
                                     ThrownObjectFree, wzTaskDeleteCurrent};
 
@@ -62,18 +65,18 @@ void Catch(ThrownObject* o) {
     case kThrownOil:
         wzSoundPlay(sounds.oil, 0);
         g.oilTimer = kEffectSteps;
-        *wzCurrentState = 3;
+        wzTaskGoTo(ThrownState::Free);
         break;
     case kThrownFreeze:
         // Everything stands still; the round task restarts the music.
         g.freezeTimer = kEffectSteps;
         wzSoundStop(sounds.bgm);
-        *wzCurrentState = 3;
+        wzTaskGoTo(ThrownState::Free);
         break;
     case kThrownFlash:
         g.flashTimer = kFlashSteps;
         wzSoundPlay(sounds.bonus, 0);
-        *wzCurrentState = 3;
+        wzTaskGoTo(ThrownState::Free);
         break;
     default:
         // The object stays where it hit until the reset.
@@ -105,7 +108,7 @@ void SpawnThrownObject(int throwerX, int facing) {
     if (g.score > 0 && wzTrunc(g.score) % 25 == 0) kind = kThrownOil;
 
     auto* o = static_cast<ThrownObject*>(
-        wzTaskCreate(kThrownTable, kDodgeTaskPriority, 1, sizeof(ThrownObject)));
+        wzTaskCreate(kThrownTable, kWzGameTaskPriority, 1, sizeof(ThrownObject)));
     if (!o) return;
     const ThrownObjectKind& k = kThrownObjectKinds[kind];
     o->kind = kind;
@@ -130,7 +133,7 @@ void SpawnThrownObject(int throwerX, int facing) {
 void ThrownObjectRise() {
     ThrownObject* o = Work();
     if (!dodgeGame.started) {
-        *wzCurrentState = 3;
+        wzTaskGoTo(ThrownState::Free);
         return;
     }
     if (Halted()) return;
@@ -149,7 +152,7 @@ void ThrownObjectRise() {
 void ThrownObjectFall() {
     ThrownObject* o = Work();
     if (!dodgeGame.started) {
-        *wzCurrentState = 3;
+        wzTaskGoTo(ThrownState::Free);
         return;
     }
     if (Halted()) return;
@@ -167,7 +170,7 @@ void ThrownObjectFall() {
 void ThrownObjectBounce() {
     ThrownObject* o = Work();
     if (!dodgeGame.started) {
-        *wzCurrentState = 3;
+        wzTaskGoTo(ThrownState::Free);
         return;
     }
     if (Halted()) return;
@@ -186,3 +189,5 @@ void ThrownObjectFree() {
     wzSpriteDelete(Work()->sprite);
     ++*wzCurrentState;
 }
+
+}  // namespace throwdodge

@@ -10,6 +10,8 @@
 #include "games/combinefield/orchard_tasks.h"
 #include "games/combinefield/orchard_world.h"
 
+using namespace combinefield;
+
 namespace {
 
 constexpr long kIntroSteps = 170;

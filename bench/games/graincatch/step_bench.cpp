@@ -12,6 +12,8 @@
 #include "games/graincatch/grain_game.h"
 #include "games/graincatch/grain_tasks.h"
 
+using namespace graincatch;
+
 namespace {
 
 constexpr long kIntroSteps = 170;

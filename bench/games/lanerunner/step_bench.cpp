@@ -8,6 +8,8 @@
 #include "games/lanerunner/lane_tasks.h"
 #include "games/lanerunner/lane_world.h"
 
+using namespace lanerunner;
+
 namespace {
 
 constexpr long kIntroSteps = 170;

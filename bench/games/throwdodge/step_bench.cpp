@@ -10,6 +10,8 @@
 #include "games/throwdodge/dodge_tasks.h"
 #include "runtime/random.h"
 
+using namespace throwdodge;
+
 namespace {
 
 constexpr long kIntroSteps = 250;

@@ -10,8 +10,6 @@ namespace {
 int g_sheet = 0;
 int g_beep = 0;
 
-}  // namespace
-
 void MgLoadGameAssets() {
     g_sheet = wzLoadObject("dot.bmp");
     g_beep = wzSoundLoadObject("beep.wav");
@@ -26,6 +24,8 @@ void MgGameStart() {
     wzSoundPlay(g_beep, 0);
     wzGetHost()->SetGameState(Idle);
 }
+
+}  // namespace
 
 const MgGameDescriptor& MgGame() {
     static const MgGameDescriptor game = [] {

@@ -5,6 +5,8 @@
 
 #include "tests/games/combinefield/orchard_fixture.h"
 
+using namespace combinefield;
+
 namespace orchardtest {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "runtime/projector.h"
 #include "tests/games/combinefield/orchard_fixture.h"
 
+using namespace combinefield;
+
 namespace orchardtest {
 namespace {
 

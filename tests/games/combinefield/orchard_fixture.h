@@ -13,6 +13,7 @@
 #include "games/combinefield/orchard_world.h"
 #include "platform/calendar.h"
 #include "platform/key_state.h"
+#include "runtime/game_descriptor.h"
 #include "runtime/game_interfaces.h"
 #include "runtime/game_module.h"
 #include "runtime/random.h"
@@ -20,6 +21,8 @@
 #include "runtime/sprite_list.h"
 #include "runtime/task_list.h"
 #include "tests/support/game_rule_fixture.h"
+
+using namespace combinefield;
 
 namespace orchardtest {
 
@@ -51,7 +54,7 @@ protected:
     void StartGame(int month = 6, int day = 10) {
         SetDate(2026, month, day);
         host_.SetGameState(Starting);
-        MgGameStart();
+        MgGame().start();
     }
 
     // Ends every field object, as if the field were empty.

@@ -5,6 +5,8 @@
 
 #include "tests/games/graincatch/grain_fixture.h"
 
+using namespace graincatch;
+
 namespace graintest {
 namespace {
 
@@ -57,7 +59,7 @@ TEST_F(ActorTest, SpawnCountsGrainsOnlyAndPicksThePicture) {
         EXPECT_EQ(s->srcTop, c.top);
         EXPECT_EQ(s->srcRight, c.right);
         EXPECT_EQ(s->srcBottom, c.bottom);
-        EXPECT_EQ(FindTask(GrainItemFall)->priority, kGrainTaskPriority);
+        EXPECT_EQ(FindTask(GrainItemFall)->priority, kWzGameTaskPriority);
     }
 }
 
@@ -425,8 +427,8 @@ TEST_F(ActorTest, ScoreDigitsShowATenthWithoutLeadingZeros) {
 
 TEST_F(ActorTest, CursorFollowsTheMouseAndShowsTheButtons) {
     GameCursorCreate();
-    EXPECT_EQ(FindTask(GameCursorUpdate)->priority, kGrainCursorPriority);
-    const auto* s = *static_cast<WzSprite**>(FindTask(GameCursorUpdate)->work);
+    EXPECT_EQ(FindTask(wzCursorStep)->priority, kWzCursorTaskPriority);
+    const auto* s = *static_cast<WzSprite**>(FindTask(wzCursorStep)->work);
     struct Case {
         int left, right, shown;
         int srcLeft, visible;

@@ -11,12 +11,15 @@
 #include "platform/headless_view.h"
 #include "platform/resources.h"
 #include "platform/sound_device.h"
+#include "runtime/game_descriptor.h"
 #include "runtime/display.h"
 #include "runtime/game_interfaces.h"
 #include "runtime/sound_table.h"
 #include "tests/runtime/bmp_builder.h"
 #include "tests/runtime/wave_builder.h"
 #include "tests/support/test_support.h"
+
+using namespace graincatch;
 
 namespace graintest {
 namespace {
@@ -107,7 +110,7 @@ TEST_F(AssetListTest, LoadsInOrderKeepsEachIndexAndRestartsTheKeepAliveLast) {
     // Init has loaded the keep-alive sound first.
     wzKeepAliveSound = wzSoundLoadObject("dmy.wav");
     log_.clear();
-    MgLoadGameAssets();
+    MgGame().loadAssets();
     EXPECT_TRUE(view_.MessageBoxes().empty());
 
     for (int i = 0; i < kGrainObjectCount; ++i) {

@@ -12,6 +12,7 @@
 #include "games/graincatch/grain_tasks.h"
 #include "platform/calendar.h"
 #include "platform/key_state.h"
+#include "runtime/game_descriptor.h"
 #include "runtime/game_interfaces.h"
 #include "runtime/game_module.h"
 #include "runtime/random.h"
@@ -19,6 +20,8 @@
 #include "runtime/sprite_list.h"
 #include "runtime/task_list.h"
 #include "tests/support/game_rule_fixture.h"
+
+using namespace graincatch;
 
 namespace graintest {
 
@@ -51,7 +54,7 @@ protected:
     void StartGame(uint32_t seed = 12345) {
         platform::SetUnixTimeOverride(1000);
         host_.SetGameState(Starting);
-        MgGameStart();
+        MgGame().start();
         wzSeedRandom(seed);
     }
 

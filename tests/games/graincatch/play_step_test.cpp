@@ -6,6 +6,8 @@
 
 #include "tests/games/graincatch/grain_fixture.h"
 
+using namespace graincatch;
+
 namespace graintest {
 namespace {
 

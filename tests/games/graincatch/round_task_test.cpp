@@ -6,6 +6,8 @@
 #include "runtime/game_descriptor.h"
 #include "tests/games/graincatch/grain_fixture.h"
 
+using namespace graincatch;
+
 namespace graintest {
 namespace {
 
@@ -42,9 +44,9 @@ TEST_F(RoundTaskTest, StartMakesTheSceneAndLeavesTheGameIdle) {
     EXPECT_EQ(CountSprites(), 19);
     EXPECT_EQ(CountTasks(GrainRoundInit), 1);
     EXPECT_EQ(CountTasks(ScoreDigitsUpdate), 1);
-    EXPECT_EQ(CountTasks(GameCursorUpdate), 1);
+    EXPECT_EQ(CountTasks(wzCursorStep), 1);
     // The cursor runs first, then the round task, then the digits.
-    EXPECT_EQ(wzTaskHead.next->table[0], GameCursorUpdate);
+    EXPECT_EQ(wzTaskHead.next->table[0], wzCursorStep);
     EXPECT_EQ(wzTaskHead.next->next->table[0], GrainRoundInit);
     // Drawn back to front by key.
     std::vector<uint32_t> keys;

@@ -2,6 +2,8 @@
 #include "runtime/game_module.h"
 #include "tests/games/lanerunner/lane_fixture.h"
 
+using namespace lanerunner;
+
 namespace lanetest {
 namespace {
 

@@ -23,6 +23,8 @@
 #include "runtime/task_list.h"
 #include "tests/support/game_rule_fixture.h"
 
+using namespace lanerunner;
+
 namespace lanetest {
 
 using testsupport::SoundEvent;
@@ -68,7 +70,7 @@ inline void LaneFixture::TearDown() { GameRuleFixture::TearDown(); }
 inline void LaneFixture::StartGame(int month, int day) {
     SetDate(2026, month, day);
     host_.SetGameState(Starting);
-    MgGameStart();
+    MgGame().start();
     wzSeedRandom(12345);
 }
 

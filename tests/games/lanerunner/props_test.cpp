@@ -1,6 +1,8 @@
 // Jump pads, balloons, scenery props and thrown objects.
 #include "tests/games/lanerunner/lane_fixture.h"
 
+using namespace lanerunner;
+
 namespace lanetest {
 namespace {
 

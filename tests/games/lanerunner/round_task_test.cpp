@@ -3,9 +3,12 @@
 #include <string>
 
 #include "platform/key_state.h"
+#include "runtime/game_descriptor.h"
 #include "runtime/game_interfaces.h"
 #include "runtime/game_module.h"
 #include "tests/games/lanerunner/lane_fixture.h"
+
+using namespace lanerunner;
 
 namespace lanetest {
 namespace {

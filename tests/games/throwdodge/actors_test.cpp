@@ -9,6 +9,8 @@
 #include <cmath>
 #include <set>
 
+using namespace throwdodge;
+
 namespace dodgetest {
 namespace {
 
@@ -445,7 +447,7 @@ TEST_F(DodgeActors, ScoreDigitsHideLeadingZerosAndShowTheLastDigitAlways) {
         SCOPED_TRACE(c.score);
         dodgeGame.score = c.score;
         Step();
-        std::vector<const WzSprite*> d = Sprites(kDodgeKeyDigits);
+        std::vector<const WzSprite*> d = Sprites(kWzKeyScore);
         ASSERT_EQ(d.size(), 5u);
         std::reverse(d.begin(), d.end());
         std::string shown;
@@ -462,7 +464,7 @@ TEST_F(DodgeActors, CursorFollowsTheMouseOnlyWhileTheSystemCursorIsHidden) {
     wzInput.mouseX = 321;
     wzInput.mouseY = 45;
     Step();
-    const WzSprite* c = SpriteWithKey(kDodgeKeyCursor);
+    const WzSprite* c = SpriteWithKey(kWzKeyCursor);
     EXPECT_TRUE(c->visible);
     EXPECT_EQ((std::array{c->x, c->y, c->srcLeft, c->srcTop, c->srcRight, c->srcBottom}),
               (std::array{321, 45, 365, 505, 381, 521}));

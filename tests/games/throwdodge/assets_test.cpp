@@ -9,11 +9,14 @@
 #include "games/throwdodge/dodge_game.h"
 #include "platform/sound_device.h"
 #include "runtime/display.h"
+#include "runtime/game_descriptor.h"
 #include "runtime/game_interfaces.h"
 #include "runtime/sound_table.h"
 #include "tests/runtime/bmp_builder.h"
 #include "tests/runtime/display_fixture.h"
 #include "tests/runtime/wave_builder.h"
+
+using namespace throwdodge;
 
 namespace {
 
@@ -64,7 +67,7 @@ protected:
 };
 
 TEST_F(DodgeAssetList, LoadsNinePicturesThenEightSoundsInTheirOrder) {
-    MgLoadGameAssets();
+    MgGame().loadAssets();
     std::vector<std::string> pictures;
     for (int i = 0; i < kDodgeBitmapCount; ++i) {
         EXPECT_EQ(dodgeAssets.bitmaps[i], i + 1);

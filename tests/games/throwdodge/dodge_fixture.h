@@ -9,9 +9,12 @@
 #include "games/throwdodge/dodge_game.h"
 #include "games/throwdodge/dodge_tasks.h"
 #include "platform/calendar.h"
+#include "runtime/game_descriptor.h"
 #include "runtime/game_interfaces.h"
 #include "runtime/random.h"
 #include "tests/support/game_rule_fixture.h"
+
+using namespace throwdodge;
 
 namespace dodgetest {
 
@@ -49,7 +52,7 @@ protected:
         host_.SetGameState(Starting);
         // The generator's state would otherwise carry over from the test before.
         wzSeedRandom(1);
-        MgGameStart();
+        MgGame().start();
         wzSeedRandom(12345);
     }
 

@@ -17,6 +17,8 @@
 #include "tests/runtime/bmp_builder.h"
 #include "tests/runtime/display_fixture.h"
 
+using namespace throwdodge;
+
 namespace {
 
 const WzStateFunc kRootTable[] = {wzRootStart, wzTaskIdle};

@@ -1,11 +1,14 @@
 // The throw-dodge start and round task: the scene, the warm-up, READY and
 // GO with their squeezed banner, the button indicator, the freeze and flash
 // timers, the lose timeline, the hand-over and Reset.
+#include "runtime/game_descriptor.h"
 #include "tests/games/throwdodge/dodge_fixture.h"
 
 #include <algorithm>
 
 #include "runtime/debug_print.h"
+
+using namespace throwdodge;
 
 namespace dodgetest {
 namespace {
@@ -26,10 +29,10 @@ TEST_F(DodgeRound, StartBuildsTheSceneBackToFrontAndGoesIdle) {
     for (const WzSprite* s = wzSpriteHead->next; s; s = s->next) keys.push_back(s->key);
     EXPECT_EQ(keys, (std::vector<uint32_t>{1, 11, 12, 12, 51, 9001, 9501, 9501, 9501, 9501, 9501,
                                            10001, 10002}));
-    const WzSprite* title = SpriteWithKey(kDodgeKeyTitle);
+    const WzSprite* title = SpriteWithKey(kWzKeyTitle);
     EXPECT_EQ(title->object, kObjectBase + kDodgeTitle);
     EXPECT_TRUE(title->visible);
-    EXPECT_FALSE(SpriteWithKey(kDodgeKeyBanner)->visible);
+    EXPECT_FALSE(SpriteWithKey(kWzKeyBanner)->visible);
     // The strip and the indicator share key 12; the later one is in front.
     const std::vector<const WzSprite*> twelve = Sprites(kDodgeKeyStrip);
     EXPECT_EQ((Box{twelve[0]->srcLeft, twelve[0]->srcTop, twelve[0]->x, twelve[0]->y}),
@@ -50,7 +53,7 @@ TEST_F(DodgeRound, WarmUpDiscardsOneDrawPerSecondOfTheMinuteAndNeverSeeds) {
         date.second = second;
         platform::SetLocalTimeOverride(date);
         wzSeedRandom(777);
-        MgGameStart();
+        MgGame().start();
         const int32_t next = wzRand();
         // The thrower's first target, then the discarded draws.
         wzSeedRandom(777);
@@ -66,7 +69,7 @@ TEST_F(DodgeRound, ReadySqueezesInForElevenStepsAndHoldsUntilTheNinetyFirst) {
     Step();  // the wait sees Playing
     ASSERT_EQ(RoundState(), 2);
     EXPECT_EQ(PlayCount("ready.wav"), 1);
-    const WzSprite* banner = SpriteWithKey(kDodgeKeyBanner);
+    const WzSprite* banner = SpriteWithKey(kWzKeyBanner);
     const struct {
         int step;  // READY step, 1-based
         Box box;
@@ -101,7 +104,7 @@ TEST_F(DodgeRound, GoHoldsTwentyNineStepsThenSqueezesOutInEleven) {
     StartGame();
     ToPlay();
     HoldThrower();
-    const WzSprite* banner = SpriteWithKey(kDodgeKeyBanner);
+    const WzSprite* banner = SpriteWithKey(kWzKeyBanner);
     Steps(29);
     EXPECT_FALSE(banner->stretch);
     EXPECT_TRUE(banner->visible);
@@ -163,7 +166,7 @@ TEST_F(DodgeRound, FlashShowsTheTitleOverTheFieldWhileItsTimerRuns) {
     StartGame();
     ToPlay();
     HoldThrower();
-    const WzSprite* title = SpriteWithKey(kDodgeKeyTitle);
+    const WzSprite* title = SpriteWithKey(kWzKeyTitle);
     EXPECT_FALSE(title->visible);
     dodgeGame.flashTimer = 60;
     for (int i = 0; i < 60; ++i) {
@@ -205,7 +208,7 @@ TEST_F(DodgeRound, HitLeadsToPuuAfterNinetyFourStepsAndTheHandOverAfterAHoldOf10
     EXPECT_EQ(host_.GetGameState(), Idle);
     EXPECT_EQ(RoundState(), 0);
     Step();
-    EXPECT_TRUE(SpriteWithKey(kDodgeKeyTitle)->visible);
+    EXPECT_TRUE(SpriteWithKey(kWzKeyTitle)->visible);
     EXPECT_FALSE(dodgeGame.started);
 }
 
@@ -266,7 +269,7 @@ TEST_F(DodgeRound, ResetInEachStateStopsTheMusicAndResetsInTheNextStep) {
         EXPECT_EQ(CountTasks(ThrownObjectRise), objects);
         Step();
         EXPECT_EQ(RoundState(), 1);
-        EXPECT_TRUE(SpriteWithKey(kDodgeKeyTitle)->visible);
+        EXPECT_TRUE(SpriteWithKey(kWzKeyTitle)->visible);
         EXPECT_FALSE(dodgeGame.started);
         EXPECT_FALSE(dodgeGame.hit);
         EXPECT_FLOAT_EQ(dodgeGame.score, 0.0f);

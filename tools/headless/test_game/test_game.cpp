@@ -38,14 +38,14 @@ void Play() {
 
 const WzStateFunc kRoundTable[] = {WaitForPlay, Play, wzTaskDeleteCurrent};
 
-}  // namespace
-
 void MgLoadGameAssets() { g_sound = wzSoundLoadObject("logo2.wav"); }
 
 void MgGameStart() {
     static_cast<RoundWork*>(wzTaskCreate(kRoundTable, 257, 1, sizeof(RoundWork)))->steps = 0;
     wzGetHost()->SetGameState(Idle);
 }
+
+}  // namespace
 
 const MgGameDescriptor& MgGame() {
     static const MgGameDescriptor game = [] {
