@@ -1,16 +1,22 @@
 # Shared by ./run and ./test: installs what is missing and builds.
 # shellcheck shell=bash
 
-PENMO_PACKAGES=(
-  g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev libopenal-dev libopenal1 libpng-dev libsdl2-dev
-  clang libclang-rt-14-dev xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick fonts-ipafont-gothic
+# What building and running a program needs.
+PENMO_RUN_PACKAGES=(
+  g++ cmake make pkg-config libwxgtk3.2-dev libopenal-dev libopenal1 libpng-dev
+  fonts-ipafont-gothic
+)
+# What the tests, the sanitizer and fuzz builds and the benches need besides.
+PENMO_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev clang
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
 )
 
+# penmo_ensure_packages PACKAGE...: installs those that are not installed.
 penmo_ensure_packages() {
   local missing=()
   local pkg
-  for pkg in "${PENMO_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$pkg")
     fi
@@ -21,6 +27,18 @@ penmo_ensure_packages() {
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}
+
+penmo_ensure_run_packages() {
+  penmo_ensure_packages "${PENMO_RUN_PACKAGES[@]}"
+}
+
+# The test tools, and the sanitizer runtimes of the clang that is installed.
+penmo_ensure_test_packages() {
+  penmo_ensure_packages "${PENMO_RUN_PACKAGES[@]}" "${PENMO_TEST_PACKAGES[@]}" || return 1
+  local major
+  major="$(clang -dumpversion | cut -d. -f1)" || return 1
+  penmo_ensure_packages "libclang-rt-${major}-dev"
 }
 
 penmo_jobs() {
