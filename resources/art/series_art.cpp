@@ -195,7 +195,7 @@ void DefineJapaneseGlyphs() {
     DefineGlyph(U'ト', 4, "M0.8,0 L0.8,10 M0.8,4.2 L4,6");
     DefineGlyph(U'オ', 8, "M0,3 L8,3 M5.2,0 L5.2,9.4 L3.8,8.8 M4.8,3.6 L0.4,8.4");
     DefineGlyph(U'ド', 6.6f, "M0.8,0 L0.8,10 M0.8,4.2 L4,6 M4.2,0.4 L4.8,1.8 M5.8,0 L6.6,1.4");
-    // Lower-case letters of the combine-field's score unit.
+    // Lower-case letters, for a score unit written in them.
     DefineGlyph(U'h', 5.2f, "M0,0 L0,10 M0,6.6 A2.6,6.6,2.6,2.3,180,360 L5.2,10");
     DefineGlyph(U'a', 5.4f, "M5.2,10 L5.2,7 A2.6,7,2.6,3,0,-360");
 }

@@ -36,7 +36,7 @@ struct Penmo {
     Rgb body = series::kSkyBlue;
     bool armsUp = false;
     bool happy = false;     // closed, smiling eyes
-    bool helmet = false;    // the robot suit of the dodging game
+    bool helmet = false;    // a robot suit with a glass dome
 };
 
 // Big round head, small body, stubby arms and feet, dot eyes with a white
