@@ -56,8 +56,9 @@ void OrchardCombineCreate() {
         wzTaskCreate(kCombineTable, kWzGameTaskPriority, 1, sizeof(OrchardCombine)));
     for (int i = 0; i < kPartCount; ++i) {
         const CombinePart& p = kParts[i];
-        c->parts[i] = wzSpriteMake(kOrchardKeyCombine + i, orchardWorld.images[kOrchardCombineSheet],
-                                   p.left, p.top, p.right, p.bottom, p.x, p.y, true);
+        c->parts[i] = wzSpriteMake(kOrchardKeyCombine + i,
+                                   orchardWorld.images[kOrchardCombineSheet], p.left, p.top,
+                                   p.right, p.bottom, p.x, p.y, true);
     }
     c->trackPhase = 0;
     c->bobPhase = 0;

@@ -133,7 +133,8 @@ void OrchardObjectSpawn(int kind, float x, float height, float depth) {
     o->depth = depth;
     const FieldObjectKind& row = FieldKindTable[kind];
     o->sprite = wzSpriteMake(kOrchardKeyObject, orchardWorld.images[row.image], row.srcLeft,
-                             row.srcTop, row.srcLeft + row.width, row.srcTop + row.height, 0, 0, false);
+                             row.srcTop, row.srcLeft + row.width, row.srcTop + row.height, 0, 0,
+                             false);
     o->phase = 0;
     o->kind = kind;
     if (row.motion == kRise) o->height = -30.0f;

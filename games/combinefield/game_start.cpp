@@ -61,19 +61,20 @@ void MgGameStart() {
     SeedFromClock();
 
     const int32_t* images = orchardWorld.images;
-    w.titleSprite = wzSpriteMake(kWzKeyTitle, images[kOrchardParts], 0, 1281, 400, 1581, 0, 0, true);
-    wzSpriteMake(kWzKeyBackground, images[kOrchardParts], 0, 981, 400, 1281, 0, 0, true);
-    wzSpriteMake(kOrchardKeyField, images[kOrchardParts], 0, 789, 400, 981, 0, 108, true);
+    const int32_t parts = images[kOrchardParts];
+    w.titleSprite = wzSpriteMake(kWzKeyTitle, parts, 0, 1281, 400, 1581, 0, 0, true);
+    wzSpriteMake(kWzKeyBackground, parts, 0, 981, 400, 1281, 0, 0, true);
+    wzSpriteMake(kOrchardKeyField, parts, 0, 789, 400, 981, 0, 108, true);
     wzSpriteMake(kOrchardKeyMountains, images[kOrchardMountainsLeft], 0, 0, 400, 104, -60, 4, true);
-    wzSpriteMake(kOrchardKeyMountains, images[kOrchardMountainsRight], 0, 0, 400, 104, 340, 4, true);
-    wzSpriteMake(kOrchardKeyHills, images[kOrchardParts], 0, 122, 400, 152, 0, 92, true);
+    wzSpriteMake(kOrchardKeyMountains, images[kOrchardMountainsRight], 0, 0, 400, 104, 340, 4,
+                 true);
+    wzSpriteMake(kOrchardKeyHills, parts, 0, 122, 400, 152, 0, 92, true);
     for (int i = 0; i < 9; ++i) CreateHorizonPiece();
     for (int i = 0; i < 5; ++i) CreateSkyObject();
 
-    w.bannerSprite = wzSpriteMake(kWzKeyBanner, images[kOrchardParts], 0, 497, 386, 579, 8, 109, true);
-    wzSpriteMake(kOrchardKeyLabel, images[kOrchardParts], 93, 454, 201, 467, 289, 284, true);
-    w.rarePicture =
-        wzSpriteMake(kOrchardKeyRarePicture, images[kOrchardParts], 0, 663, 290, 788, 55, 87, false);
+    w.bannerSprite = wzSpriteMake(kWzKeyBanner, parts, 0, 497, 386, 579, 8, 109, true);
+    wzSpriteMake(kOrchardKeyLabel, parts, 93, 454, 201, 467, 289, 284, true);
+    w.rarePicture = wzSpriteMake(kOrchardKeyRarePicture, parts, 0, 663, 290, 788, 55, 87, false);
 
     OrchardCursorCreate();
     SeedFromClock();
@@ -83,7 +84,8 @@ void MgGameStart() {
 
 void OrchardCursorCreate() {
     wzCursorCreate(
-        {kWzKeyCursor, orchardWorld.images[kOrchardParts], 300, 178, 316, 194, true, 317, 178, 333, 194},
+        {kWzKeyCursor, orchardWorld.images[kOrchardParts], 300, 178, 316, 194, true, 317, 178, 333,
+         194},
         kWzCursorTaskPriority);
 }
 

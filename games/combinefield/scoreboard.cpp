@@ -29,10 +29,11 @@ void OrchardScoreboardCreate() {
     auto* b = static_cast<OrchardScoreboard*>(
         wzTaskCreate(kScoreboardTable, kWzGameTaskPriority, 1, sizeof(OrchardScoreboard)));
     for (int i = 0; i < 5; ++i)
-        b->digits[i] = wzSpriteMake(kWzKeyScore, orchardWorld.images[kOrchardParts], 0, 411, 40, 453,
-                                    143 + 40 * i, 6, true);
+        b->digits[i] = wzSpriteMake(kWzKeyScore, orchardWorld.images[kOrchardParts], 0, 411, 40,
+                                    453, 143 + 40 * i, 6, true);
     b->unit =
-        wzSpriteMake(kWzKeyScore, orchardWorld.images[kOrchardParts], 41, 454, 92, 496, 343, 6, true);
+        wzSpriteMake(kWzKeyScore, orchardWorld.images[kOrchardParts], 41, 454, 92, 496, 343, 6,
+                     true);
     b->wobblePhase = 0;
 }
 
