@@ -33,6 +33,29 @@ std::vector<uint32_t> ReadPng(const std::string& path, int* w, int* h) {
     return out;
 }
 
+// The pictures the build draws keep their alpha; a frame has none.
+TEST(PngWriterTest, AlphaIsKeptOnlyWhenAsked) {
+    const uint32_t px[] = {0xFF102030, 0x00000000, 0x80405060, 0xFFFFFFFF};
+    for (const auto alpha : {platform::PngAlpha::None, platform::PngAlpha::Keep}) {
+        std::string bytes;
+        ASSERT_TRUE(platform::EncodePng(2, 2, px, 2, &bytes, alpha));
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
+        const bool keep = alpha == platform::PngAlpha::Keep;
+        EXPECT_EQ((image.format & PNG_FORMAT_FLAG_ALPHA) != 0, keep);
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<png_byte> rgba(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr));
+        const std::vector<png_byte> want =
+            keep ? std::vector<png_byte>{0x10, 0x20, 0x30, 0xFF, 0, 0, 0, 0, 0x40, 0x50, 0x60, 0x80,
+                                         0xFF, 0xFF, 0xFF, 0xFF}
+                 : std::vector<png_byte>{0x10, 0x20, 0x30, 0xFF, 0, 0, 0, 0xFF, 0x40, 0x50, 0x60,
+                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        EXPECT_EQ(rgba, want);
+    }
+}
+
 TEST(PngWriterTest, FrameRoundTripsThroughAFile) {
     testsupport::TempBase temp;
     platform::HeadlessView view(3, 2);

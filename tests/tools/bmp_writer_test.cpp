@@ -64,4 +64,26 @@ TEST(BmpWriter, RuntimeReaderTakesIt) {
     EXPECT_EQ(picture->indices[2 * 8 + 5], image.indices[5]);
 }
 
+// The shell's 24-bit form: rows padded to 4 bytes, bottom row first,
+// blue-green-red; transparent pixels take the key colour and an opaque
+// pixel of the key colour is nudged off it.
+TEST(BmpWriter, TwentyFourBitsKeyTheTransparentPixels) {
+    artgen::Canvas c(3, 2);
+    c.Set(0, 0, {1, 2, 3});
+    c.Set(1, 0, artgen::kKeyColour);
+    c.Set(2, 1, {200, 100, 50});
+    const std::vector<uint8_t> bmp = artgen::EncodeBmp24(c);
+    constexpr size_t kStride = 12;  // 3 x 3 bytes padded to 4
+    ASSERT_EQ(bmp.size(), 54 + 2 * kStride);
+    EXPECT_EQ(U32(bmp, 2), bmp.size());
+    EXPECT_EQ(U32(bmp, 10), 54u);
+    EXPECT_EQ(U32(bmp, 18), 3u);
+    EXPECT_EQ(U32(bmp, 22), 2u);
+    EXPECT_EQ(bmp[28], 24);
+    const std::vector<uint8_t> bottom(bmp.begin() + 54, bmp.begin() + 54 + kStride);
+    const std::vector<uint8_t> top(bmp.begin() + 54 + kStride, bmp.end());
+    EXPECT_EQ(bottom, (std::vector<uint8_t>{0xFF, 0, 0xFF, 0xFF, 0, 0xFF, 50, 100, 200, 0, 0, 0}));
+    EXPECT_EQ(top, (std::vector<uint8_t>{3, 2, 1, 0xFE, 0, 0xFF, 0xFF, 0, 0xFF, 0, 0, 0}));
+}
+
 }  // namespace
