@@ -1,13 +1,9 @@
 // The combine-field round task: reset, the wait for a start, READY and GO,
 // and the lose sequence up to the score hand-over. Play is its own file.
-#include <cstdio>
-
 #include "games/combinefield/orchard_draw.h"
 #include "games/combinefield/orchard_tasks.h"
 #include "games/combinefield/orchard_world.h"
-#include "platform/calendar.h"
 #include "platform/key_state.h"
-#include "runtime/debug_print.h"
 #include "runtime/game_interfaces.h"
 #include "runtime/game_kit.h"
 #include "runtime/random.h"

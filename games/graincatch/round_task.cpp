@@ -1,8 +1,6 @@
 // The grain-catch round task: reset, the wait for a start with its hidden
 // keys, READY and GO, and the lose sequence up to the score hand-over.
 // Play is its own file.
-#include <cstdio>
-
 #include "games/graincatch/grain_game.h"
 #include "games/graincatch/grain_tasks.h"
 #include "platform/key_state.h"

@@ -1,13 +1,9 @@
 // The lane-runner's round task: reset, the wait for a start, READY and GO,
 // and the lose sequence up to the score hand-over. Play is its own file.
-#include <cstdio>
-
 #include "games/lanerunner/lane_draw.h"
 #include "games/lanerunner/lane_tasks.h"
 #include "games/lanerunner/lane_world.h"
-#include "platform/calendar.h"
 #include "platform/key_state.h"
-#include "runtime/debug_print.h"
 #include "runtime/game_interfaces.h"
 #include "runtime/game_kit.h"
 #include "runtime/random.h"

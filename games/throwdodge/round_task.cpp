@@ -1,12 +1,8 @@
 // The throw-dodge round task: reset, the wait for a start, READY and GO,
 // play with the banner, the button indicator and the effect timers, and
 // the lose sequence up to the score hand-over.
-#include <cstdio>
-
 #include "games/throwdodge/dodge_game.h"
 #include "games/throwdodge/dodge_tasks.h"
-#include "platform/calendar.h"
-#include "runtime/debug_print.h"
 #include "runtime/game_interfaces.h"
 #include "runtime/game_kit.h"
 #include "runtime/game_module.h"
