@@ -31,7 +31,16 @@ set(PENMO_INTRO_ASSETS
 # is not a generated asset.
 function(_penmo_asset_target file out)
   set(${out} "" PARENT_SCOPE)
-  if(file MATCHES "^${CMAKE_BINARY_DIR}/assets/([^/]+)/([^/]+)\\.(bmp|wav)$")
+  # A prefix compare, not a regex: the build folder's path may hold any
+  # character.
+  set(prefix "${CMAKE_BINARY_DIR}/assets/")
+  string(LENGTH "${prefix}" length)
+  string(SUBSTRING "${file}" 0 ${length} head)
+  if(NOT head STREQUAL prefix)
+    return()
+  endif()
+  string(SUBSTRING "${file}" ${length} -1 rest)
+  if(rest MATCHES "^([^/]+)/([^/]+)\\.(bmp|wav)$")
     if(CMAKE_MATCH_3 STREQUAL "wav")
       set(${out} asset_${CMAKE_MATCH_1}_${CMAKE_MATCH_2}_sound PARENT_SCOPE)
     else()

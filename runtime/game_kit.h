@@ -28,8 +28,8 @@ void wzTaskGoTo(State s) {
 
 // The game's own mouse cursor: a sprite of the picture `object` that
 // follows the pointer and shows only while the runtime hides the system
-// cursor. Its source is `normal`; while a mouse button is held it is
-// `held`, when the look has one.
+// cursor. Its source is (left, top, right, bottom); while a mouse button is
+// held it is the held cell, when the look has one.
 struct WzCursorLook {
     uint32_t key;
     int object;
