@@ -30,6 +30,7 @@ e2e_map_keys "$name"
 export PENMO_WALL_CLOCK=1781524841 TZ=UTC
 
 view_hash() { region_hash 400 300 "$FX" $((FY + 36)); }
+view_hash_in() { region_hash_in "$1" 400 300 "$FX" $((FY + 36)); }
 
 e2e_start pid "$program" "$out/program.log"
 frame="$(wait_frame "$pid" "$title" 400 336 60)" || fail "the main window \"$title\" did not appear"
@@ -39,7 +40,10 @@ quit_x=$((FX + 207)) quit_y=$((FY + 18))
 view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
 # The pointer rests outside the field while the intro plays (3.3 s).
 xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
+# The screenshot taken as the window appears is the first look at the
+# intro: on a busy machine the intro may be over before the next one.
 import -window root "$out/intro.png"
+intro_views=("$(view_hash_in "$out/intro.png")")
 
 # Start is enabled once the title stands; a click into the field starts
 # the round.

@@ -103,6 +103,8 @@ wait_gone() { poll "$2" process_gone "$1"; }
 
 # A hash of a screen rectangle: W H X Y.
 region_hash() { import -window root -crop "$1x$2+$3+$4" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d" " -f1; }
+# The same of the screenshot in file $1, for the region $2 x $3 at ($4, $5).
+region_hash_in() { convert "$1" -crop "$2x$3+$4+$5" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d" " -f1; }
 
 # The look of the bar's start button of the main window at (FX, FY):
 # "disabled", as during the intro and a round, is all grey; "enabled"
@@ -118,11 +120,11 @@ start_is() { [ "$(start_look)" = "$1" ]; }
 # Waits up to $2 seconds for Start to look $1.
 wait_start() { poll "$2" start_is "$1"; }
 # Waits up to $1 seconds for Start to become enabled (the intro's end),
-# hashing the view with the script's view_hash meanwhile; sets intro_views
-# to the hashes seen while Start was still disabled.
+# hashing the view with the script's view_hash meanwhile; adds to
+# intro_views the hashes seen while Start was still disabled.
+intro_views=()
 watch_intro() {
   local deadline=$((SECONDS + $1)) look
-  intro_views=()
   while [ $SECONDS -lt $deadline ]; do
     look="$(start_look)"
     [ "$look" = enabled ] && return 0

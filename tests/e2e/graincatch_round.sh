@@ -37,6 +37,7 @@ e2e_map_keys "$name"
 export PENMO_WALL_CLOCK=1781524841 TZ=UTC
 
 view_hash() { region_hash 400 300 "$FX" $((FY + 36)); }
+view_hash_in() { region_hash_in "$1" 400 300 "$FX" $((FY + 36)); }
 # Which of the two top-level windows is drawn over the other: xwininfo
 # lists the root's children from the top of the stack down.
 upper_of() {
@@ -57,7 +58,10 @@ FX=$X FY=$Y
 quit_x=$((FX + 207)) quit_y=$((FY + 18))
 view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
 xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
+# The screenshot taken as the window appears is the first look at the
+# intro: on a busy machine the intro may be over before the next one.
 import -window root "$out/intro.png"
+intro_views=("$(view_hash_in "$out/intro.png")")
 
 watch_intro 60 || fail "Start never became enabled"
 sleep 0.3
