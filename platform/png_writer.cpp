@@ -31,7 +31,8 @@ void NoFlush(png_structp) {}
 bool EncodePng(int32_t width, int32_t height, const uint32_t* pixels, ptrdiff_t pitch, std::string* out,
                PngAlpha alpha) {
     if (width < 1 || height < 1 || !pixels) return false;
-    const size_t channels = alpha == PngAlpha::Keep ? 4 : 3;
+    const bool keepAlpha = alpha == PngAlpha::Keep;
+    const size_t channels = keepAlpha ? 4 : 3;
     std::vector<png_byte> row(static_cast<size_t>(width) * channels);
     std::string bytes;
     PngWriter w;
@@ -43,8 +44,8 @@ bool EncodePng(int32_t width, int32_t height, const uint32_t* pixels, ptrdiff_t 
 
     png_set_write_fn(w.png, &bytes, AppendBytes, NoFlush);
     png_set_IHDR(w.png, w.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 alpha == PngAlpha::Keep ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                 keepAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(w.png, w.info);
     for (int32_t y = 0; y < height; ++y) {
         const uint32_t* src = pixels + y * pitch;
@@ -53,7 +54,7 @@ bool EncodePng(int32_t width, int32_t height, const uint32_t* pixels, ptrdiff_t 
             px[0] = static_cast<png_byte>(src[x] >> 16);
             px[1] = static_cast<png_byte>(src[x] >> 8);
             px[2] = static_cast<png_byte>(src[x]);
-            if (channels == 4) px[3] = static_cast<png_byte>(src[x] >> 24);
+            if (keepAlpha) px[3] = static_cast<png_byte>(src[x] >> 24);
         }
         png_write_row(w.png, row.data());
     }

@@ -221,7 +221,7 @@ void CellText(Canvas& c, const char* text, int left, int top, int width, int hei
 }
 
 void DrawLettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb colour,
-                   float outline, float extrude, float weight) {
+                   float outline, float extrude, float weight, float glossInset) {
     const Ramp ramp = MakeRamp(colour);
     const TextStyle style{height, weight, height / 10};
     const Shape face = TextShape(text, origin, style);
@@ -231,7 +231,7 @@ void DrawLettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb c
     Outline(c, Union(face, raised), outline, ramp.outline);
     Fill(c, raised, ramp.tones[3]);
     Draw(c, face, {ramp, Shading::Pillow, height / 8, 0});
-    const Shape gloss = Intersect(Offset(face, -height * 0.06f),
+    const Shape gloss = Intersect(Offset(face, -height * glossInset),
                                   RoundedRect(origin.x - 4, origin.y + 1, origin.x + 2000,
                                               origin.y + height * 0.3f, 1));
     Fill(c, gloss, Mix(ramp.tones[0], series::kSnowWhite, 0.55f));

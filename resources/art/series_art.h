@@ -56,8 +56,10 @@ void CellText(Canvas& c, const char* text, int left, int top, int width, int hei
               float textHeight, Rgb colour, float outline = 2);
 
 // Draws text as bold candy lettering with a raised side; weight is the
-// stroke width in heights.
+// stroke width in heights, glossInset how far inside the face its gloss
+// starts, in heights.
 void DrawLettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb colour,
-                   float outline = 2, float extrude = 3, float weight = 0.26f);
+                   float outline = 2, float extrude = 3, float weight = 0.26f,
+                   float glossInset = 0.06f);
 
 }  // namespace seriesart

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "resources/art/series_art.h"
-#include "tools/artgen/lettering.h"
 #include "tools/artgen/picture_files.h"
 
 namespace shellart {
@@ -13,19 +12,7 @@ namespace shellart {
 using namespace artgen;
 
 void Lettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb colour) {
-    const Ramp ramp = MakeRamp(colour);
-    const TextStyle style{height, 0.28f, height / 10};
-    const Shape face = TextShape(text, origin, style);
-    std::vector<Shape> side;
-    for (float d = 1; d <= 3; d += 1) side.push_back(Translate(face, {d, d}));
-    const Shape raised = Union(side);
-    Outline(c, Union(face, raised), 2, ramp.outline);
-    Fill(c, raised, ramp.tones[3]);
-    Draw(c, face, {ramp, Shading::Pillow, height / 8, 0});
-    const Shape gloss = Intersect(Offset(face, -height * 0.07f),
-                                  RoundedRect(origin.x - 4, origin.y + 1, origin.x + 1000,
-                                              origin.y + height * 0.3f, 1));
-    Fill(c, gloss, Mix(ramp.tones[0], series::kSnowWhite, 0.55f));
+    seriesart::DrawLettering(c, text, origin, height, colour, 2, 3, 0.28f, 0.07f);
 }
 
 void Sky(Canvas& c, const std::vector<Rgb>& bands) {

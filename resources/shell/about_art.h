@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "resources/art/series_palette.h"
+#include "resources/shell/shell_palette.h"
 #include "tools/artgen/paint.h"
 
 namespace shellart {
@@ -16,10 +17,6 @@ using artgen::Vec2;
 inline constexpr int kWidth = 328;
 inline constexpr int kHeight = 120;
 inline constexpr float kPi = 3.14159265f;
-
-inline constexpr Rgb kBeak{246, 160, 52};
-inline constexpr Rgb kEyeDark{28, 32, 52};
-inline constexpr Rgb kBlush{250, 150, 170};
 
 // Raised lettering: a deep-shade side, an outline, a pillow face and a gloss.
 void Lettering(Canvas& c, const char* text, Vec2 origin, float height, Rgb colour);

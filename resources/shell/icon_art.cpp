@@ -11,9 +11,6 @@ namespace {
 
 using namespace artgen;
 
-constexpr Rgb kBeak{246, 160, 52};
-constexpr Rgb kBlush{250, 150, 170};
-
 // Penmo's head: big round head, pale face patch, dot eyes with a white
 // highlight where there is room, a small beak and pink cheeks.
 void DrawHead(Canvas& c, Rgb colour, float u) {
@@ -26,7 +23,7 @@ void DrawHead(Canvas& c, Rgb colour, float u) {
     Draw(c, Ellipse(p(14, 21), 8.6f * u, 6.6f * u), {face, Shading::Pillow, 1.2f * u, 0});
     for (float side : {-1.0f, 1.0f}) {
         const Vec2 eye = p(14 + side * 3.8f, 19.5f);
-        Fill(c, Ellipse(eye, std::max(1.5f * u, 1.0f), std::max(2.0f * u, 1.2f)), kIconEyeDark);
+        Fill(c, Ellipse(eye, std::max(1.5f * u, 1.0f), std::max(2.0f * u, 1.2f)), kEyeDark);
         if (u >= 0.75f)
             Fill(c, Circle({eye.x - 0.5f * u, eye.y - 0.8f * u}, 0.6f * u), series::kSnowWhite);
         if (u >= 0.75f) Fill(c, Ellipse(p(14 + side * 6.4f, 23.2f), 1.4f * u, 0.9f * u), kBlush);

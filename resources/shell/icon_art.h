@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "resources/art/series_palette.h"
+#include "resources/shell/shell_palette.h"
 #include "tools/artgen/paint.h"
 
 namespace shellart {
@@ -17,8 +18,6 @@ struct IconStyle {
     // line is the outline width that suits the size.
     void (*motif)(artgen::Canvas& c, float u, float line);
 };
-
-inline constexpr artgen::Rgb kIconEyeDark{28, 32, 52};
 
 artgen::Canvas DrawIcon(const IconStyle& style, int size);
 

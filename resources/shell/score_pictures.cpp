@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "resources/art/series_palette.h"
+#include "resources/shell/shell_palette.h"
 #include "tools/artgen/lettering.h"
 #include "tools/artgen/paint.h"
 #include "tools/artgen/picture_files.h"
@@ -70,7 +71,7 @@ void DrawPenmo(Canvas& c, Vec2 centre, float r) {
          {belly, Shading::Flat, 0, 0});
     for (float side : {-1.0f, 1.0f}) {
         const Vec2 eye{centre.x + side * r * 0.34f, centre.y - r * 0.12f};
-        Fill(c, Circle(eye, r * 0.14f), {28, 32, 52});
+        Fill(c, Circle(eye, r * 0.14f), shellart::kEyeDark);
         Fill(c, Circle({eye.x - r * 0.04f, eye.y - r * 0.05f}, r * 0.05f), series::kSnowWhite);
     }
     Draw(c,

@@ -4,14 +4,14 @@
 namespace {
 
 using namespace artgen;
-using shellart::kIconEyeDark;
+using shellart::kEyeDark;
 
 void DrawMotif(Canvas& c, float u, float line) {
     auto p = [u](float x, float y) { return Vec2{x * u, y * u}; };
     const Shape fish = Union(Ellipse(p(24.5f, 7.5f), 5 * u, 3 * u),
                              Polygon({p(28.5f, 7.5f), p(31.5f, 4), p(31.5f, 11)}));
     Draw(c, fish, {MakeRamp(series::kSunYellow), Shading::Pillow, 1.2f * u, line});
-    if (u >= 0.75f) Fill(c, Circle(p(22, 7), 0.8f * u), kIconEyeDark);
+    if (u >= 0.75f) Fill(c, Circle(p(22, 7), 0.8f * u), kEyeDark);
 }
 
 }  // namespace
