@@ -1,5 +1,7 @@
-// The two interfaces through which the shell and the runtime meet, and the
-// two entry points through which the runtime reaches the program's game.
+// The two interfaces through which the shell and the runtime meet: the game
+// module that the shell drives and the host that the runtime calls back.
+// The runtime reaches the program's game through its descriptor
+// (runtime/game_descriptor.h).
 #pragma once
 #include <cstdint>
 #include <string>

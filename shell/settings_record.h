@@ -65,7 +65,7 @@ struct MgSettings {
     void LoadFromText(std::string_view text, const char* gameId,
                       const std::function<MgWorkArea()>& workArea);
 
-    // Read and write the stored text (settings_storage.cpp).
+    // Read and write the stored text (shell/wx/settings_storage.cpp).
     void LoadSettings(const char* gameId);
     void SaveSettings(const char* gameId);
 };
