@@ -134,6 +134,9 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
         in << "99999999999999999999 click 1 1\n";
     }
     const std::string missing = dir.Path() + "/no/such/folder";
+    // No folder can be made below a file.
+    const std::string blocker = dir.Path() + "/a-file";
+    std::ofstream(blocker) << "x";
     for (const std::string& args : {std::string("--program nosuchgame"),
                                    std::string("--program testgame --depth 8"),
                                    "--program testgame --input " + dir.Path() + "/bad.txt",
@@ -141,7 +144,8 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
                                    "--program testgame --input " + dir.Path(),
                                    std::string("--program testgame --input /dev/zero"),
                                    "--program testgame --trace " + missing + "/trace.txt",
-                                   "--program testgame --frames " + missing,
+                                   "--program testgame --frames " + blocker,
+                                   "--program testgame --frames " + blocker + "/frames",
                                    std::string("--program testgame --date 2023-02-29"),
                                    std::string("--program testgame --date 2024-04-31"),
                                    std::string("--program testgame --date 2147483647-01-01"),
@@ -170,6 +174,16 @@ TEST(HeadlessRunTest, AFatalErrorFailsTheRun) {
     const auto lines = ReadLines(dir.Path() + "/trace.txt");
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.front().find(" fatal "), std::string::npos) << lines.front();
+}
+
+// A frames folder that is missing is made, with its missing parents.
+TEST(HeadlessRunTest, AMissingFramesFolderIsMade) {
+    testsupport::TempBase dir;
+    const std::string frames = dir.Path() + "/runs/first/frames";
+    const std::string cmd = "TMPDIR=" + dir.Path() + " " + std::string(PENMO_RUNNER) +
+                            " --program testgame --steps 2 --frames " + frames;
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_TRUE(testsupport::FileExists(frames + "/frame-000002.png"));
 }
 
 // Frames are new files renamed into place: a link planted under a frame's

@@ -183,11 +183,12 @@ public:
     // The exit code of the run.
     int Play() {
         if (!trace_.Ok()) return Refuse("cannot write " + opt_.traceFile);
-        if (!opt_.framesDir.empty() && !platform::IsUsableDirectory(opt_.framesDir.c_str()))
-            return Refuse("cannot write frames into " + opt_.framesDir);
         const MgGameDescriptor& program = wzGame();
         if (!opt_.program.empty() && opt_.program != program.program)
             return Refuse(std::string("this runner plays ") + program.program + ", not " + opt_.program);
+        if (!opt_.framesDir.empty() &&
+            (!platform::EnsureDirectory(opt_.framesDir) || !platform::IsUsableDirectory(opt_.framesDir.c_str())))
+            return Refuse("cannot write frames into " + opt_.framesDir);
         InstallServices();
         view_ = std::make_unique<platform::HeadlessView>(program.info.width, program.info.height,
                                                          opt_.depth);
