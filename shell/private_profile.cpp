@@ -32,19 +32,34 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Some editors put it at the top of a file saved as UTF-8.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// The lines without their ends (LF, CRLF or CR alone), one mark at the top
+// of the file read past.
 std::vector<std::string_view> SplitLines(std::string_view text) {
+    if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        const size_t end = text.find('\n');
+        const size_t end = text.find_first_of("\r\n");
         if (end == std::string_view::npos) {
             lines.push_back(text);
             break;
         }
         lines.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
+        text.remove_prefix(text.substr(end, 2) == "\r\n" ? end + 2 : end + 1);
     }
     return lines;
 }
+
+// The line end a rewritten file uses: CRLF when the file has one, else LF.
+std::string_view LineEndOf(std::string_view text) {
+    return text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+}
+
+// A mark that was not read past is damage on its line: it is no key, and a
+// rewrite drops the line, which at the top of a file would read otherwise.
+bool MarkLed(std::string_view line) { return Trim(line).starts_with(kUtf8Mark); }
 
 // The section name of a header line.
 std::optional<std::string_view> SectionOf(std::string_view line) {
@@ -60,6 +75,7 @@ struct Entry {
 };
 
 std::optional<Entry> EntryOf(std::string_view line) {
+    if (MarkLed(line)) return std::nullopt;
     line = Trim(line);
     if (line.empty() || line.front() == ';' || line.front() == '[') return std::nullopt;
     const size_t eq = line.find('=');
@@ -81,7 +97,7 @@ bool Writable(std::string_view section, std::string_view key, std::string_view v
     if (Trim(section).empty() || HasLineBreak(section) || section.find(']') != std::string_view::npos)
         return false;
     if (k.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos || k.front() == ';' ||
-        k.front() == '[')
+        k.front() == '[' || MarkLed(k))
         return false;
     return !HasLineBreak(value);
 }
@@ -151,10 +167,11 @@ std::optional<std::string> MgProfileSet(std::string_view fileText, std::string_v
     if (!Writable(section, key, value)) return std::nullopt;
     section = Trim(section);
     key = Trim(key);
-    const std::string_view eol = fileText.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+    const std::string_view eol = LineEndOf(fileText);
     const std::string newLine = std::string(key) + "=" + std::string(value);
 
-    const std::vector<std::string_view> lines = SplitLines(fileText);
+    std::vector<std::string_view> lines = SplitLines(fileText);
+    std::erase_if(lines, MarkLed);
     std::optional<size_t> header;
     size_t end = lines.size();
     std::optional<size_t> found;
@@ -187,8 +204,7 @@ std::optional<std::string> MgProfileSet(std::string_view fileText, std::string_v
     std::string text;
     for (const std::string& line : out) {
         text += line;
-        // Lines kept from the file still hold their own carriage return.
-        text += (!line.empty() && line.back() == '\r') ? "\n" : eol;
+        text += eol;
     }
     return text;
 }
@@ -216,11 +232,12 @@ std::string MgProfileTidy(std::string_view fileText) {
         }
         if (IsKept(line)) current->lines.push_back(line);
     }
+    const std::string_view eol = LineEndOf(fileText);
     std::string text;
     for (const Section& section : sections) {
         for (std::string_view line : section.lines) {
             text += line;
-            text += '\n';
+            text += eol;
         }
     }
     return text;

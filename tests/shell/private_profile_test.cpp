@@ -45,6 +45,39 @@ TEST(ProfileFind, ReadsTheWayTheProfileFunctionsDo) {
     for (const Case& c : cases) EXPECT_EQ(MgProfileFind(file, c.section, c.key), c.value) << c.key;
 }
 
+// Lines end at LF, CRLF or CR alone, and a UTF-8 mark leading the file is
+// read past. Any other mark (a second UTF-8 one, a UTF-16 one, one further
+// down) is damage on its line; the lines after it read as they would.
+TEST(ProfileFind, LineEndsAndByteOrderMarks) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string plain = "[s]\nb=2\n[t]\na=0\n[s]\na=1\n";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::optional<std::string> sb, ta, sa;
+    };
+    const Case cases[] = {
+        {"LF", plain, "2", "0", std::nullopt},
+        {"CRLF", "[s]\r\nb=2\r\n[t]\r\na=0\r\n[s]\r\na=1", "2", "0", std::nullopt},
+        {"CR", "[s]\rb=2\r[t]\ra=0\r[s]\ra=1\r", "2", "0", std::nullopt},
+        {"mixed", "[s]\rb=2\r\n[t]\na=0\r\r\n[s]\na=1\r", "2", "0", std::nullopt},
+        {"UTF-8 mark", mark + plain, "2", "0", std::nullopt},
+        {"UTF-8 mark and CR", mark + "[s]\rb=2\r[t]\ra=0\r", "2", "0", std::nullopt},
+        // The first header is damaged: b falls before any section and the
+        // later [s] is the first of its name.
+        {"doubled UTF-8 mark", mark + mark + plain, std::nullopt, "0", "1"},
+        {"UTF-16 LE mark", "\xFF\xFE" + plain, std::nullopt, "0", "1"},
+        {"UTF-16 BE mark", "\xFE\xFF" + plain, std::nullopt, "0", "1"},
+        {"marks on later lines", "[s]\n" + mark + "b=2\n" + mark + "[t]\na=1\n", std::nullopt, std::nullopt, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MgProfileFind(c.file, "s", "b"), c.sb);
+        EXPECT_EQ(MgProfileFind(c.file, "t", "a"), c.ta);
+        EXPECT_EQ(MgProfileFind(c.file, "s", "a"), c.sa);
+    }
+}
+
 TEST(ProfileSet, ChangesOnlyTheOneLine) {
     struct Case {
         const char* before;
@@ -57,6 +90,13 @@ TEST(ProfileSet, ChangesOnlyTheOneLine) {
         {"[S]\nK = old\nx=1\n", "k", "[S]\nk=v\nx=1\n"},
         {"[s]\nx=1\n\n[t]\ny=2\n", "k", "[s]\nx=1\nk=v\n\n[t]\ny=2\n"},
         {"[s]\r\nx=1\r\n", "k", "[s]\r\nx=1\r\nk=v\r\n"},
+        {"[s]\rx=1\r", "k", "[s]\nx=1\nk=v\n"},
+        {"[s]\rx=1\r\n\r", "k", "[s]\r\nx=1\r\nk=v\r\n\r\n"},
+        // A mark is not written back; a second one is damage that would
+        // read as the first at the top of the file, so its line goes.
+        {"\xEF\xBB\xBF[s]\r\nx=1\r\n", "k", "[s]\r\nx=1\r\nk=v\r\n"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF[s]\nx=1\n", "k", "x=1\n[s]\nk=v\n"},
+        {"\xFF\xFE[s]\nx=1\n", "k", "\xFF\xFE[s]\nx=1\n[s]\nk=v\n"},
         {"[s]\n", "a=b", std::nullopt},
         {"[s]\n", "a\nb", std::nullopt},
         {"[s]\n", "[t", std::nullopt},
@@ -65,6 +105,7 @@ TEST(ProfileSet, ChangesOnlyTheOneLine) {
     for (const Case& c : cases) EXPECT_EQ(MgProfileSet(c.before, "s", c.key, "v"), c.after) << c.before;
     EXPECT_EQ(MgProfileSet("", "s]", "k", "v"), std::nullopt);
     EXPECT_EQ(MgProfileSet("", "s", "k", "v\nw"), std::nullopt);
+    EXPECT_EQ(MgProfileSet("", "s", "\xEF\xBB\xBFk", "v"), std::nullopt);
 }
 
 TEST(PrivateProfileFile, GetCutsToTheBufferAndFallsBackToTheDefault) {

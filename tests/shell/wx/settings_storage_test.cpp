@@ -24,6 +24,19 @@ protected:
         MgSetWorkAreaForTest(std::nullopt);
         platform::SetManualClock(nullptr);
     }
+    // The record loaded afresh from the profile as it stands, or after the
+    // file was replaced by text.
+    MgSettings Reload() {
+        MgCloseProfile();
+        MgOpenProfile("Lane Runner");
+        MgSettings s;
+        s.LoadSettings("lanerunner");
+        return s;
+    }
+    MgSettings LoadFrom(const std::string& text) {
+        dir_.Write("Lane Runner.conf", text);
+        return Reload();
+    }
     ScopedProfileDir dir_;
     platform::ManualClock clock_{77};
 };
@@ -91,11 +104,7 @@ TEST_F(SettingsStorage, DamagedLinesAreDroppedAtTheNextSaveAndTheRestIsKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MgCloseProfile();
-        dir_.Write("Lane Runner.conf", "; kept\n[other]\nkeep=yes\n" + c.file);
-        MgOpenProfile("Lane Runner");
-        MgSettings s;
-        s.LoadSettings("lanerunner");
+        MgSettings s = LoadFrom("; kept\n[other]\nkeep=yes\n" + c.file);
         EXPECT_EQ(s.totalClicks, c.recordKept ? 12u : 0u);
         s.totalClicks = 40;
         s.SaveSettings("lanerunner");
@@ -115,11 +124,54 @@ TEST_F(SettingsStorage, DamagedLinesAreDroppedAtTheNextSaveAndTheRestIsKept) {
             EXPECT_NE(lines.find("|A=1|"), std::string::npos) << lines;
         }
 
-        MgCloseProfile();
-        MgOpenProfile("Lane Runner");
-        MgSettings again;
-        again.LoadSettings("lanerunner");
-        EXPECT_EQ(again.totalClicks, 40u);
+        EXPECT_EQ(Reload().totalClicks, 40u);
+    }
+}
+
+// Files as other editors save them: a byte-order mark first, lines ended by
+// CR alone. A UTF-8 mark is read past and the save leaves it out; the save
+// ends every line as it always has, CRLF when the file had one, else LF. A
+// second mark or a UTF-16 one damages the header it stands before, like any
+// other bytes there: the record is not read, the save drops the header and
+// keeps the record's line where it stood.
+TEST_F(SettingsStorage, AByteOrderMarkOrCrLinesKeepTheRecord) {
+    MgSettings stored;
+    stored.LoadSettings("lanerunner");
+    stored.totalClicks = 12;
+    const std::string record = "lanerunner=" + stored.EncodedText();
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string lf = "[mgInfo]\n" + record + "\n[other]\nkeep=yes\n";
+    const std::string crlf = "[mgInfo]\r\n" + record + "\r\n[other]\r\nkeep=yes\r\n";
+    const std::string cr = "[mgInfo]\r" + record + "\r[other]\rkeep=yes\r";
+    // "@" stands for the record line the save writes.
+    const std::string savedLf = "[mgInfo]\n@\n[other]\nkeep=yes\n";
+    const std::string savedDamaged = record + "\n[other]\nkeep=yes\n[mgInfo]\n@\n";
+    struct Case {
+        const char* name;
+        std::string file;
+        bool recordKept;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"UTF-8 mark, LF", mark + lf, true, savedLf},
+        {"UTF-8 mark, CRLF", mark + crlf, true, "[mgInfo]\r\n@\r\n[other]\r\nkeep=yes\r\n"},
+        {"CR", cr, true, savedLf},
+        {"UTF-8 mark, CR", mark + cr, true, savedLf},
+        {"doubled UTF-8 mark", mark + mark + lf, false, savedDamaged},
+        {"UTF-16 LE mark", "\xFF\xFE" + lf, false, savedDamaged},
+        {"UTF-16 BE mark", "\xFE\xFF" + lf, false, savedDamaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MgSettings s = LoadFrom(c.file);
+        EXPECT_EQ(s.totalClicks, c.recordKept ? 12u : 0u);
+        s.totalClicks = 40;
+        s.SaveSettings("lanerunner");
+        std::string expected = c.saved;
+        expected.replace(expected.find('@'), 1, "lanerunner=" + s.EncodedText());
+        EXPECT_EQ(dir_.Read("Lane Runner.conf"), expected);
+
+        EXPECT_EQ(Reload().totalClicks, 40u);
     }
 }
 
