@@ -97,6 +97,9 @@ TEST(MessageSorter, APaintBurstGivesNoIdleCallUntilARealIdleMessage) {
     source.reset();
     close(wake[0]);
     close(wake[1]);
+    // The paint handler holds this test's locals: the panel goes now, not
+    // with the frame's deferred destruction, in which later tests paint.
+    panel->Destroy();
     frame->Destroy();
     barwidgets::Pump(10);
 }
