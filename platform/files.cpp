@@ -22,8 +22,6 @@ std::function<bool(const std::string&)>& WriteFault() {
     return fault;
 }
 
-bool WriteAllowed(const std::string& path) { return !WriteFault() || WriteFault()(path); }
-
 constexpr char kTempMark[] = ".penmo-";
 constexpr size_t kTempSuffix = 6;  // mkostemp's XXXXXX
 
@@ -63,6 +61,8 @@ constexpr int kPrivateOpenFlags = O_RDWR | O_NOFOLLOW | O_CLOEXEC;
 void SetWriteFaultForTest(std::function<bool(const std::string& path)> allowWrite) {
     WriteFault() = std::move(allowWrite);
 }
+
+bool WriteAllowed(const std::string& path) { return !WriteFault() || WriteFault()(path); }
 
 ReadResult ReadWholeFile(const std::string& path, std::string* text) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

@@ -133,8 +133,10 @@ private:
 // The size of a memory page.
 size_t PageSize();
 
-// Test seam: when set, ReplaceFileAtomically and SharedFileRecord::Create
-// ask it before writing; false acts as a full disk.
+// Test seam: when set, ReplaceFileAtomically, SharedFileRecord::Create and
+// WritePrivateFile ask it before writing; false acts as a full disk.
 void SetWriteFaultForTest(std::function<bool(const std::string& path)> allowWrite);
+// The seam's answer for path; true when none is set.
+bool WriteAllowed(const std::string& path);
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "runtime/pack_reader.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -84,11 +83,6 @@ void wzLowerCase(char* text) {
 }
 
 char* wzExtractPackFile(char* name) {
-    const std::string dir = platform::PrivateTempDir();
-    // The directory already ends in a separator; the doubled one is harmless.
-    const std::string path = dir.empty() ? std::string() : dir + "/" + kTempFileName;
-    const bool pathFits = !path.empty() && path.size() < sizeof wzPackTempPath;
-
     const auto resource = platform::FindResource("ZQV", wzPackName);
     if (!resource) {
         wzDebugPrint("not found resource %s\n", wzPackName);
@@ -120,32 +114,36 @@ char* wzExtractPackFile(char* name) {
         wzDebugPrint("not found file %s in packfile\n", name);
         return nullptr;
     }
-    if (!pathFits) return nullptr;
+    std::string bytes(length, '\0');
+    for (uint64_t i = 0; i < length; ++i)
+        bytes[i] = static_cast<char>(wzpack::Unscramble(pack[offset + i], wzpack::kDataKey));
 
-    // Without the lock another program could rewrite the file under this
-    // load; a lock that cannot be had at all leaves the old behaviour. A
-    // sibling that holds it too long (stopped mid-extraction) fails this
-    // extraction rather than hanging the program.
-    if (ExtractionLock().Lock(dir + "/" + kTempLockName, kLockWaitMs) ==
-        platform::BlockingFileLock::Result::TimedOut)
-        return nullptr;
-    std::FILE* out = platform::OpenPrivateFileForWrite(path);
-    if (!out) {
+    // A folder without room for the entry gives way to the next one.
+    for (std::string left;;) {
+        const std::string dir = platform::PrivateTempDir();
+        if (dir.empty() || dir == left) return nullptr;
+        // The directory already ends in a separator; the doubled one is harmless.
+        const std::string path = dir + "/" + kTempFileName;
+        if (path.size() >= sizeof wzPackTempPath) return nullptr;
+
+        // Without the lock another program could rewrite the file under
+        // this load; a lock that cannot be had at all leaves the old
+        // behaviour. A sibling that holds it too long (stopped
+        // mid-extraction) fails this extraction rather than hanging the
+        // program.
+        if (ExtractionLock().Lock(dir + "/" + kTempLockName, kLockWaitMs) ==
+            platform::BlockingFileLock::Result::TimedOut)
+            return nullptr;
+        const platform::WriteResult written = platform::WritePrivateFile(path, bytes);
+        if (written == platform::WriteResult::Written) {
+            std::memcpy(wzPackTempPath, path.c_str(), path.size() + 1);
+            return wzPackTempPath;
+        }
         ExtractionLock().Unlock();
-        return nullptr;
+        if (written == platform::WriteResult::Failed) return nullptr;
+        platform::LeavePrivateTempDir(dir);
+        left = dir;
     }
-    const uint8_t* data = pack + offset;
-    bool ok = true;
-    for (uint64_t i = 0; i < length && ok; ++i)
-        ok = std::fputc(wzpack::Unscramble(data[i], wzpack::kDataKey), out) != EOF;
-    ok = (std::fclose(out) == 0) && ok;
-    if (!ok) {
-        platform::RemoveFile(path);
-        ExtractionLock().Unlock();
-        return nullptr;
-    }
-    std::memcpy(wzPackTempPath, path.c_str(), path.size() + 1);
-    return wzPackTempPath;
 }
 
 int wzDeletePackFile() {

@@ -84,7 +84,7 @@ TEST(PlantedFifo, IsRefusedWithoutBlocking) {
     testsupport::TempBase dir;
     const std::string fifo = dir.Path() + "/zqvx0000.dat";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(platform::OpenPrivateFileForWrite(fifo), nullptr);
+    EXPECT_EQ(platform::WritePrivateFile(fifo, "x"), platform::WriteResult::Failed);
     EXPECT_EQ(platform::OpenRegularFileForRead(fifo.c_str()), nullptr);
     std::string text;
     EXPECT_EQ(platform::ReadWholeFile(fifo, &text), platform::ReadResult::Failed);

@@ -5,11 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/calendar.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
+#include "platform/files.h"
 #include "platform/key_state.h"
 #include "platform/resources.h"
 #include "platform/temp_dir.h"
@@ -182,19 +186,119 @@ TEST(TempDirTest, ThePrivateRuntimeDirectoryIsUsedWhenItIsTheUsers) {
     EXPECT_EQ(platform::PrivateTempDir().rfind(tmp + "/penmo-", 0), 0u);
 }
 
+// Each setting that names no usable folder (missing, a file, read-only,
+// full) gives way to the next place; the answer is a private folder that
+// takes a file.
+TEST(TempDirTest, FallsBackFromTheRuntimeFolderToTmpdirToTmp) {
+    enum class Place { Usable, Unset, Missing, AFile, ReadOnly, Full };
+    struct Case {
+        const char* what;
+        Place runtime, tmp, last;
+        const char* answer;  // the place chosen, "" for none
+    };
+    const Case cases[] = {
+        {"private runtime folder", Place::Usable, Place::Usable, Place::Usable, "runtime"},
+        {"full runtime folder", Place::Full, Place::Usable, Place::Usable, "tmp"},
+        {"no runtime folder", Place::Missing, Place::Usable, Place::Usable, "tmp"},
+        {"TMPDIR unset", Place::Missing, Place::Unset, Place::Usable, "last"},
+        {"TMPDIR missing", Place::Missing, Place::Missing, Place::Usable, "last"},
+        {"TMPDIR a file", Place::Missing, Place::AFile, Place::Usable, "last"},
+        {"TMPDIR read-only", Place::Missing, Place::ReadOnly, Place::Usable, "last"},
+        {"TMPDIR full", Place::Missing, Place::Full, Place::Usable, "last"},
+        {"full runtime folder, TMPDIR missing", Place::Full, Place::Missing, Place::Usable, "last"},
+        {"nowhere to write", Place::Full, Place::AFile, Place::ReadOnly, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempBase scratch;
+        std::vector<std::string> refused;
+        auto make = [&](const std::string& name, Place place) {
+            const std::string path = scratch.Path() + "/" + name;
+            if (place == Place::Unset) return std::string();
+            if (place == Place::AFile) std::ofstream(path) << "x";
+            if (place == Place::Usable || place == Place::ReadOnly || place == Place::Full)
+                mkdir(path.c_str(), 0700);
+            if (place == Place::Full) refused.push_back(path + "/");
+            if (place == Place::ReadOnly) {
+                chmod(path.c_str(), 0500);
+                // Root writes whatever the bits say: then the seam refuses.
+                if (platform::WritePrivateFile(path + "/f", "x") == platform::WriteResult::Written) {
+                    unlink((path + "/f").c_str());
+                    refused.push_back(path + "/");
+                }
+            }
+            return path;
+        };
+        const std::string runtime = make("runtime", c.runtime);
+        const std::string tmp = make("tmp", c.tmp);
+        const std::string last = make("last", c.last);
+        platform::SetWriteFaultForTest([refused](const std::string& path) {
+            for (const std::string& r : refused)
+                if (path.rfind(r, 0) == 0) return false;
+            return true;
+        });
+        platform::SetTempBaseForTest(tmp, runtime, last);
+
+        const std::string dir = platform::PrivateTempDir();
+        std::string chosen = dir;
+        if (dir == runtime + "/penmo/") chosen = "runtime";
+        if (!tmp.empty() && dir.rfind(tmp + "/penmo-", 0) == 0) chosen = "tmp";
+        if (dir.rfind(last + "/penmo-", 0) == 0) chosen = "last";
+        EXPECT_EQ(chosen, c.answer);
+        EXPECT_EQ(platform::PrivateTempDir(), dir);
+        platform::SetWriteFaultForTest({});
+        if (!dir.empty()) {
+            struct stat st {};
+            ASSERT_EQ(lstat(dir.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+            EXPECT_EQ(st.st_uid, geteuid());
+            EXPECT_EQ(platform::WritePrivateFile(dir + "f", "x"), platform::WriteResult::Written);
+        }
+        // A folder made and found unusable is not left behind.
+        for (const std::string& place : {tmp, last}) {
+            std::error_code ec;
+            if (place.empty() || !std::filesystem::is_directory(place, ec) || dir.rfind(place, 0) == 0)
+                continue;
+            EXPECT_TRUE(std::filesystem::is_empty(place, ec)) << place;
+            chmod(place.c_str(), 0700);
+        }
+    }
+}
+
+// The programs' own setting: without a runtime directory, a TMPDIR that
+// names nothing leaves /tmp.
+TEST(TempDirTest, AMissingTmpdirWithoutARuntimeDirectoryLeavesTmp) {
+    testsupport::TempBase scratch;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string savedRuntime = runtime ? runtime : "", savedTmpdir = tmpdir ? tmpdir : "";
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("TMPDIR", (scratch.Path() + "/missing").c_str(), 1);
+    platform::SetTempBaseForTest("");
+    const std::string dir = platform::PrivateTempDir();
+    EXPECT_EQ(dir.rfind("/tmp/penmo-", 0), 0u) << dir;
+    platform::SetTempBaseForTest("");
+    EXPECT_FALSE(testsupport::FileExists(dir));
+    if (runtime) setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+    if (tmpdir)
+        setenv("TMPDIR", savedTmpdir.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+}
+
 TEST(TempDirTest, PrivateFileTruncatesOwnRegularFileOnly) {
     testsupport::TempBase base;
     const std::string path = base.Path() + "/f";
-    std::FILE* f = platform::OpenPrivateFileForWrite(path);
-    ASSERT_NE(f, nullptr);
-    std::fputs("long text", f);
-    std::fclose(f);
-    f = platform::OpenPrivateFileForWrite(path);
-    ASSERT_NE(f, nullptr);
-    std::fputs("ab", f);
-    std::fclose(f);
+    ASSERT_EQ(platform::WritePrivateFile(path, "long text"), platform::WriteResult::Written);
+    ASSERT_EQ(platform::WritePrivateFile(path, "ab"), platform::WriteResult::Written);
     EXPECT_EQ(testsupport::ReadFileBytes(path), (std::vector<uint8_t>{'a', 'b'}));
-    EXPECT_EQ(platform::OpenPrivateFileForWrite(base.Path()), nullptr);  // a directory
+    EXPECT_EQ(platform::WritePrivateFile(base.Path(), "x"), platform::WriteResult::Failed);  // a directory
+
+    // A full disk leaves no file behind.
+    platform::SetWriteFaultForTest([](const std::string&) { return false; });
+    EXPECT_EQ(platform::WritePrivateFile(path, "new"), platform::WriteResult::NoRoom);
+    platform::SetWriteFaultForTest({});
+    EXPECT_FALSE(testsupport::FileExists(path));
 }
 
 TEST(KeyStateTest, TestKeysAreHeldCaseInsensitively) {

@@ -3,16 +3,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/resources.h"
 #include "platform/temp_dir.h"
 #include "runtime/pack_format.h"
@@ -237,6 +240,59 @@ TEST_F(PackReaderTest, LinkInPlaceOfTheTempFileIsNotFollowed) {
     ASSERT_EQ(symlink(victim.c_str(), (dir + "zqvx0000.dat").c_str()), 0);
     EXPECT_EQ(Extract("a"), std::nullopt);
     EXPECT_EQ(ReadFileBytes(victim), Bytes("keep"));
+}
+
+// A folder with room for a small file but not for the entry gives the
+// entry to the next place; with no place left the extraction fails and
+// leaves nothing behind.
+TEST_F(PackReaderTest, AFolderWithoutRoomForTheEntryGivesWayToTheNext) {
+    Install(wzpack::EncodePack({{"a", Bytes("picture")}}));
+    wzSetPackName("DATAFILE");
+    struct Case {
+        std::vector<std::string> full;
+        const char* answer;  // null: the extraction fails
+    };
+    const Case cases[] = {
+        {{"runtime"}, "tmp"},
+        {{"runtime", "tmp"}, "last"},
+        {{"runtime", "tmp", "last"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.full.size());
+        const std::string scratch = temp.Path() + "/" + std::to_string(c.full.size());
+        std::vector<std::string> refused;
+        mkdir(scratch.c_str(), 0700);
+        for (const char* place : {"runtime", "tmp", "last"}) mkdir((scratch + "/" + place).c_str(), 0700);
+        for (const std::string& place : c.full) refused.push_back(scratch + "/" + place + "/");
+        platform::SetTempBaseForTest(scratch + "/tmp", scratch + "/runtime", scratch + "/last");
+        platform::SetWriteFaultForTest([refused](const std::string& path) {
+            if (path.size() < 13 || path.substr(path.size() - 13) != "/zqvx0000.dat") return true;
+            for (const std::string& r : refused)
+                if (path.rfind(r, 0) == 0) return false;
+            return true;
+        });
+        char name[] = "a";
+        const char* path = wzExtractPackFile(name);
+        if (c.answer) {
+            ASSERT_NE(path, nullptr);
+            const std::string first = path;
+            EXPECT_EQ(first.rfind(scratch + "/" + c.answer + "/penmo-", 0), 0u) << first;
+            EXPECT_EQ(ReadFileBytes(first), Bytes("picture"));
+            wzDeletePackFile();
+            // The next entry goes straight to the place that had room.
+            EXPECT_EQ(Extract("a"), Bytes("picture"));
+            EXPECT_STREQ(wzPackTempPath, first.c_str());
+        } else {
+            EXPECT_EQ(path, nullptr);
+        }
+        platform::SetWriteFaultForTest({});
+        for (const auto& e : std::filesystem::recursive_directory_iterator(scratch))
+            EXPECT_NE(e.path().filename(), "zqvx0000.dat") << e.path();
+        for (const char* place : {"tmp", "last"}) {
+            if (c.answer && std::strcmp(place, c.answer) == 0) continue;
+            EXPECT_TRUE(std::filesystem::is_empty(scratch + "/" + place)) << place;
+        }
+    }
 }
 
 TEST(LowerCaseTest, FoldsOnlyAsciiCapitals) {
