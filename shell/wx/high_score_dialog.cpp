@@ -11,12 +11,12 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/stattext.h>
-#include <wx/utils.h>
 
 #include "runtime/game_descriptor.h"
 #include "platform/resources.h"
 #include "shell/cp932.h"
 #include "shell/wx/flex_button.h"
+#include "shell/wx/link_static.h"
 #include "shell/high_score_reveal.h"
 #include "shell/high_score_table.h"
 #include "shell/high_score_tip.h"
@@ -38,10 +38,11 @@ const wxColour kShadowPlain(128, 128, 128);
 const wxColour kTextHighlight(255, 255, 0);
 const wxColour kTextPlain(255, 255, 255);
 
+// The outcome is not examined: a failed open shows nothing.
+void OpenRankingPage(const std::string& url) { MgOpenUrlWithDesktop(url); }
+
 CMgHighScoreDlg::BrowserOpener& Opener() {
-    static CMgHighScoreDlg::BrowserOpener opener = [](const std::string& url) {
-        wxLaunchDefaultBrowser(wxString::FromUTF8(url));
-    };
+    static CMgHighScoreDlg::BrowserOpener opener = &OpenRankingPage;
     return opener;
 }
 
@@ -109,7 +110,9 @@ void CMgPicture::SetImage(const wxBitmap& image) {
     Update();
 }
 
-void CMgHighScoreDlg::SetBrowserOpener(BrowserOpener opener) { Opener() = std::move(opener); }
+void CMgHighScoreDlg::SetBrowserOpener(BrowserOpener opener) {
+    Opener() = opener ? std::move(opener) : BrowserOpener(&OpenRankingPage);
+}
 
 CMgHighScoreDlg::CMgHighScoreDlg(wxWindow* owner, MgSettings& settings, const MgGameInfo& info,
                                  int highlightRow)

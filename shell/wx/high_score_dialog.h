@@ -47,7 +47,8 @@ public:
     // Every way the dialog ends: the reveal is stopped first.
     void EndModal(int retCode) override;
 
-    // How Send opens the address; tests replace it.
+    // How Send opens the address; tests replace it, nullptr restores the
+    // desktop opener.
     using BrowserOpener = std::function<void(const std::string& url)>;
     static void SetBrowserOpener(BrowserOpener opener);
 

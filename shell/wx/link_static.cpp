@@ -1,6 +1,7 @@
 #include "shell/wx/link_static.h"
 
 #include <wx/dcclient.h>
+#include <wx/evtloop.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 
@@ -26,7 +27,13 @@ wxColour ToColour(ColorRef c) { return wxColour(ColorRefR(c), ColorRefG(c), Colo
 
 }  // namespace
 
-bool MgOpenUrlWithDesktop(const std::string& url) { return platform::OpenWithDesktop(url); }
+bool MgOpenUrlWithDesktop(const std::string& url) {
+    // Repaints go on while the opener is waited for; input waits until
+    // after, so nothing is clicked into meanwhile.
+    return platform::OpenWithDesktop(url, [] {
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
+    });
+}
 
 void CMgLinkStatic::SetActions(UrlOpener opener, ErrorBox failed) {
     Opener() = opener ? std::move(opener) : UrlOpener(&MgOpenUrlWithDesktop);
@@ -191,7 +198,8 @@ void CMgLinkStatic::OnClicked() {
         hovering = 0;
     }
     if (GetHandle()) RedrawNow();
-    if (!opened) {
+    // The window may have been closed while the opener was waited for.
+    if (!opened && IsShownOnScreen()) {
         wxBell();
         FailedBox()(this, wxString::FromUTF8("リンクのオープンに失敗しました"),
                     wxString::FromUTF8("エラー"));

@@ -78,5 +78,7 @@ private:
 };
 
 // Opens url with the desktop's opener program, handed the address as its
-// one argument (no shell). False when it cannot be started.
+// one argument (no shell), and waits a short while for its verdict with
+// the windows repainting. False when it cannot be started or fails within
+// the wait.
 bool MgOpenUrlWithDesktop(const std::string& url);

@@ -1,26 +1,31 @@
 // The hyperlink control on a real window: its colours as drawn, the hover
 // that follows the mouse capture, its size against the template rectangle,
-// a failed and a good open, and the desktop opener's argument handling.
+// a failed and a good open, the desktop opener's argument handling, and
+// its verdict behind a link in a modal dialog.
 #include "shell/wx/link_static.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/panel.h>
 
 #include "tests/shell/wx/bar_widget_env.h"
-#include "tests/shell/settings_test_support.h"
+#include "tests/shell/wx/high_score_dialog_env.h"
+#include "tests/support/fake_opener.h"
 
 namespace {
 
@@ -176,40 +181,122 @@ TEST_F(LinkStaticTest, ClickOpensTheAddressAndAFailureSetsItBackToUnvisited) {
 // The desktop opener gets the address as one argument, shell characters
 // and all; without an opener program the open fails.
 TEST(DesktopOpener, HandsTheAddressOverAsOneArgument) {
-    ScopedProfileDir dir;  // a private temporary directory
-    const std::filesystem::path bin = std::filesystem::path(dir.dir()).parent_path() / "bin";
-    std::filesystem::create_directories(bin);
-    const std::filesystem::path record = bin / "opened.txt";
-    {
-        std::ofstream script(bin / "xdg-open");
-        script << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > '" << record.string() << "'\n";
-    }
-    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
-    const char* oldPath = getenv("PATH");
-    const std::string saved = oldPath ? oldPath : "";
-    setenv("PATH", bin.c_str(), 1);
     const std::string url = "https://www.example.com/a b;$(touch x)&c=\"1\"";
-    const bool opened = MgOpenUrlWithDesktop(url);
-    setenv("PATH", "/nonexistent-dir", 1);
-    const bool withoutOpener = MgOpenUrlWithDesktop(url);
-    setenv("PATH", saved.c_str(), 1);
-
+    bool opened = false, withoutOpener = true;
+    {
+        testsupport::FakeOpener fake("exit 0");
+        opened = MgOpenUrlWithDesktop(url);
+        EXPECT_EQ(fake.Handed(), "1|" + url);
+        const std::string path = getenv("PATH");
+        setenv("PATH", "/nonexistent-dir", 1);
+        withoutOpener = MgOpenUrlWithDesktop(url);
+        setenv("PATH", path.c_str(), 1);
+    }
     EXPECT_TRUE(opened);
     EXPECT_FALSE(withoutOpener);
     EXPECT_FALSE(MgOpenUrlWithDesktop(""));
-    // The line is complete once its newline is there.
-    std::string line;
-    for (int i = 0; i < 2000; ++i) {
-        std::ifstream in(record);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (const std::string s = text.str(); !s.empty() && s.back() == '\n') {
-            line = s.substr(0, s.size() - 1);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+// The real opener and the real failure box behind a link in a modal
+// dialog, as the about box holds it.
+class LinkOpenTest : public testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_DISPLAY();
+        owner_ = barwidgets::MakeActiveFrame(wxSize(300, 120));
+        CMgLinkStatic::SetActions(nullptr, nullptr);
     }
-    EXPECT_EQ(line, "1|" + url);
+    void TearDown() override {
+        if (owner_) owner_->Destroy();
+        barwidgets::Pump(10);
+    }
+
+    struct Seen {
+        int32_t visited = -1;
+        std::vector<std::string> boxes;  // "text|caption"
+        bool errorIcon = false;
+    };
+
+    // Shows the dialog, runs before and then clicks the link from inside
+    // its loop, and closes it; reads and closes any box that comes up.
+    Seen ClickInDialog(const std::function<void(wxDialog&)>& before = {}) {
+        wxDialog dialog(owner_, wxID_ANY, "link", wxDefaultPosition, wxSize(300, 120));
+        auto* link = new CMgLinkStatic;
+        link->Create(&dialog, 1013, "https://www.example.com/", wxPoint(20, 30), wxSize(200, 40));
+        Seen seen;
+        scoredialogs::ModalScript script;
+        script.Then<wxDialog>([&](wxDialog& d) {
+            // Not from the script's timer: the box's loop must run it again.
+            d.CallAfter([&] {
+                if (before) before(d);
+                wxMouseEvent down(wxEVT_LEFT_DOWN);
+                down.SetEventObject(link);
+                link->GetEventHandler()->ProcessEvent(down);
+                seen.visited = link->visited;
+                if (d.IsModal()) d.EndModal(wxID_OK);
+            });
+        });
+        script.Then<wxGenericMessageDialog>([&](wxGenericMessageDialog& box) {
+            seen.boxes.push_back((box.GetMessage() + "|" + box.GetCaption()).utf8_string());
+            seen.errorIcon = (box.GetMessageDialogStyle() & wxICON_ERROR) != 0;
+            box.EndModal(wxID_OK);
+        });
+        dialog.ShowModal();
+        return seen;
+    }
+
+    wxFrame* owner_ = nullptr;
+};
+
+TEST_F(LinkOpenTest, TheOpenersExitDecidesVisitedOrTheFailureBox) {
+    const std::vector<std::string> failed{"リンクのオープンに失敗しました|エラー"};
+    const struct {
+        const char* commands;
+        int32_t visited;
+    } cases[] = {{"exit 0", 1}, {"exit 1", 0}, {"kill -KILL $$", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commands);
+        testsupport::FakeOpener fake(c.commands);
+        const Seen seen = ClickInDialog();
+        EXPECT_EQ(fake.Handed(), "1|https://www.example.com/");
+        EXPECT_EQ(seen.visited, c.visited);
+        EXPECT_EQ(seen.boxes, c.visited ? std::vector<std::string>{} : failed);
+        EXPECT_EQ(seen.errorIcon, !c.visited);
+    }
+}
+
+TEST_F(LinkOpenTest, TheDialogRepaintsWhileTheOpenerIsWaitedFor) {
+    // Only a repaint during the wait lets the opener end, failing, in time.
+    testsupport::FakeOpener fake("wait_release; exit 1");
+    const Seen seen = ClickInDialog([&fake](wxDialog& d) {
+        auto* face = new wxWindow(&d, wxID_ANY, wxPoint(0, 80), wxSize(60, 20));
+        face->Bind(wxEVT_PAINT, [face, &fake](wxPaintEvent&) {
+            wxPaintDC dc(face);
+            fake.Release();
+        });
+        face->Refresh();
+    });
+    EXPECT_EQ(seen.visited, 0);
+    EXPECT_EQ(seen.boxes.size(), 1u);
+}
+
+TEST_F(LinkOpenTest, ADialogEndedWhileTheOpenerIsWaitedForShowsNoBox) {
+    // The session's end signal may come during the wait: it ends the
+    // dialog, and the opener's failure then has no one to tell.
+    static wxDialog* ending = nullptr;
+    static testsupport::FakeOpener* opener = nullptr;
+    testsupport::FakeOpener fake("kill -USR1 $PPID; wait_release; exit 1");
+    opener = &fake;
+    wxTheApp->SetSignalHandler(SIGUSR1, [](int) {
+        if (ending && ending->IsModal()) ending->EndModal(wxID_CANCEL);
+        opener->Release();
+    });
+    const Seen seen = ClickInDialog([](wxDialog& d) { ending = &d; });
+    wxTheApp->SetSignalHandler(SIGUSR1, SIG_DFL);
+    ending = nullptr;
+    opener = nullptr;
+    EXPECT_EQ(seen.visited, 0);
+    EXPECT_TRUE(seen.boxes.empty());
 }
 
 }  // namespace

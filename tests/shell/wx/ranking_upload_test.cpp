@@ -1,9 +1,11 @@
 // The ranking address: the path check, the URL of a known table decoded
-// back, and Send on the dialog with and without the hidden keys.
+// back, and Send on the dialog with and without the hidden keys and with a
+// failing desktop opener.
 #include "shell/ranking_upload.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "shell/record_codec.h"
 #include "shell/string_table.h"
 #include "tests/shell/wx/high_score_dialog_env.h"
+#include "tests/support/fake_opener.h"
 
 namespace {
 
@@ -124,13 +127,14 @@ protected:
         platform::SetKeysHeldForTest(held);
         bool asked = false;
         scoredialogs::ModalScript script;
-        script.Then<CMgHighScoreDlg>([](CMgHighScoreDlg& d) {
+        script.Then<CMgHighScoreDlg>([this](CMgHighScoreDlg& d) {
             ASSERT_TRUE(d.sendButton);
             EXPECT_TRUE(d.sendButton->IsEnabled());
             // Not from the script's timer: the path dialog's loop must be
             // able to run that timer again.
-            d.CallAfter([&d] {
+            d.CallAfter([this, &d] {
                 d.SendRanking();
+                if (afterSend_) afterSend_(d);
                 d.EndModal(1);
             });
         });
@@ -158,6 +162,7 @@ protected:
     wxFrame* owner_ = nullptr;
     std::vector<std::string> opened_;
     std::vector<std::string> refused_;
+    std::function<void(CMgHighScoreDlg&)> afterSend_;
 };
 
 TEST_F(SendRanking, OpensTheDefaultAddressWithTheBestEntry) {
@@ -193,6 +198,30 @@ TEST_F(SendRanking, APathWithoutSchemeIsAWebAddressAndAnyOtherSchemeIsRefused) {
     Send("\x10\x11", "file:///etc/passwd", true);
     EXPECT_EQ(opened_.size(), 1u) << "nothing more is opened";
     EXPECT_EQ(refused_, std::vector<std::string>{kMgRankingPathRefused});
+}
+
+TEST_F(SendRanking, AFailingDesktopOpenerIsWaitedForAndShowsNothing) {
+    testsupport::FakeOpener fake("exit 1");
+    CMgHighScoreDlg::SetBrowserOpener(nullptr);
+    std::string handed;
+    bool reaped = false, stillOpen = false;
+    afterSend_ = [&](CMgHighScoreDlg& d) {
+        handed = fake.Handed();
+        reaped = testsupport::Reaped(fake.Pid());
+        stillOpen = d.IsModal() && d.IsShown();
+    };
+    // Any box at all is read and closed.
+    scoredialogs::ModalScript boxes;
+    boxes.Then<wxGenericMessageDialog>([this](wxGenericMessageDialog& box) {
+        refused_.push_back(box.GetMessage().utf8_string());
+        box.EndModal(wxID_OK);
+    });
+    Send("", nullptr, false);
+    ASSERT_EQ(handed.rfind(std::string("1|") + kDefaultPath + "?Y", 0), 0u) << handed;
+    EXPECT_EQ(RecordOf(handed.substr(2), kDefaultPath).size(), 24u);
+    EXPECT_TRUE(reaped) << "Send returns once the opener's status is in";
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(refused_.empty()) << "no box";
 }
 
 }  // namespace
