@@ -45,6 +45,20 @@ penmo_jobs() {
   nproc 2>/dev/null || echo 2
 }
 
+# penmo_run_programs DIR PROGRAM: the PENMO_PROGRAMS to configure DIR with
+# so that it builds PROGRAM: what its cache names, with PROGRAM added when
+# the cache names only other games; empty (every game) stays empty.
+penmo_run_programs() {
+  local cache="$1/CMakeCache.txt"
+  local program="$2"
+  local list=""
+  [ -f "$cache" ] && list="$(sed -n 's/^PENMO_PROGRAMS:[A-Z]*=//p' "$cache")"
+  if [ -n "$list" ] && [[ ";$list;" != *";$program;"* ]]; then
+    list="$list;$program"
+  fi
+  printf '%s\n' "$list"
+}
+
 # penmo_build DIR [cmake options...]
 penmo_build() {
   local dir="$1"
