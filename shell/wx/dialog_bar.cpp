@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <thread>
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
-#include <wx/utils.h>
 
+#include "platform/desktop_open.h"
 #include "shell/wx/mem_dc.h"
 #include "shell/wx/posted_message.h"
 #include "shell/string_table.h"
@@ -41,23 +40,11 @@ constexpr std::array<ButtonPictures, kFlyInPictures> kPictures{{
 
 std::atomic<int32_t> homePageOpening{0};
 
-// wxLaunchDefaultBrowser goes through GTK, which only its own thread may
-// call; the worker hands the call over and waits for it.
-void LaunchOnUiThread(const std::string& url) {
-    if (!wxTheApp) return;
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> finished = done->get_future();
-    wxTheApp->CallAfter([done, url] {
-        wxLaunchDefaultBrowser(wxString::FromUTF8(url));
-        done->set_value();
-    });
-    try {
-        finished.wait();
-    } catch (const std::future_error&) {
-    }
-}
+// On the worker: the opener's wait holds up no window. The outcome is not
+// examined.
+void OpenWithTheDesktop(const std::string& url) { platform::OpenWithDesktop(url); }
 
-MgHomePageOpener homePageOpener = &LaunchOnUiThread;
+MgHomePageOpener homePageOpener = &OpenWithTheDesktop;
 
 void OpenHomePage(MgHomePageOpener opener, std::string url) {
     opener(url);
@@ -69,7 +56,7 @@ void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)
 }  // namespace
 
 void MgSetHomePageOpener(MgHomePageOpener opener) {
-    homePageOpener = opener ? opener : &LaunchOnUiThread;
+    homePageOpener = opener ? opener : &OpenWithTheDesktop;
 }
 
 int32_t MgHomePageOpening() { return homePageOpening.load(); }

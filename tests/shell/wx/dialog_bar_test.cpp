@@ -1,5 +1,5 @@
 // The bar on a real frame: layout, fly-in to MGM_BAR_READY, the stop
-// handshake, the logo's cursor and the home-page guard.
+// handshake, the logo's cursor, the home-page guard and its opener.
 #include "shell/wx/dialog_bar.h"
 
 #include <atomic>
@@ -16,6 +16,7 @@
 #include "shell/string_table.h"
 #include "shell/wx/tip_window.h"
 #include "tests/shell/wx/bar_widget_env.h"
+#include "tests/support/fake_opener.h"
 
 namespace {
 
@@ -184,6 +185,23 @@ TEST_F(DialogBarWidget, LogoClickWhileAnOpeningRunsDoesNothing) {
     openerRelease = true;
     barwidgets::PumpUntil([] { return MgHomePageOpening() == 0; });
     MgSetHomePageOpener(nullptr);
+}
+
+TEST_F(DialogBarWidget, TheLogoHandsTheHomePageToTheDesktopOpenerOffTheUiThread) {
+    MakeBar(400);
+    testsupport::FakeOpener fake("wait_release; exit 1");
+    MgSetHomePageOpener(nullptr);
+    wxMouseEvent down(wxEVT_LEFT_DOWN);
+    down.SetEventObject(bar_->logo);
+    bar_->logo->GetEventHandler()->ProcessEvent(down);
+    // Back from the click while the opener is still waited for.
+    EXPECT_EQ(MgHomePageOpening(), 1);
+    ASSERT_TRUE(barwidgets::PumpUntil([&fake] { return fake.Pid() > 0; }, 15000));
+    EXPECT_EQ(fake.Handed(), "1|" + std::string(MgLoadString(IDS_HOME_PAGE)));
+    const pid_t pid = fake.Pid();
+    fake.Release();
+    EXPECT_TRUE(barwidgets::PumpUntil([] { return MgHomePageOpening() == 0; }, 15000));
+    EXPECT_TRUE(testsupport::Eventually([pid] { return testsupport::Reaped(pid); }));
 }
 
 TEST_F(DialogBarWidget, ButtonClickReachesTheFrameAndHoverShowsItsTip) {
