@@ -37,7 +37,9 @@ void CMgApp::OnEndSignal(int) {
     if (!app || app->endRequested_) return;
     app->endRequested_ = true;
     for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal())
+        // The list holds the frame too, and wxDynamicCast casts it to a
+        // dialog before it checks the type: the language's checked cast.
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
             dialog->EndModal(kMgSessionEndResult);
     }
 }

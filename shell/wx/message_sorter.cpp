@@ -29,7 +29,8 @@ int MgMessageSorter::FilterEvent(wxEvent& event) {
     } else if (type == wxEVT_MOTION) {
         kind = MgMessageKind::MouseMove;
         wxPoint screen = static_cast<wxMouseEvent&>(event).GetPosition();
-        if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
+        // Checked before any cast, unlike wxDynamicCast.
+        if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()))
             screen = window->ClientToScreen(screen);
         at = platform::Point{screen.x, screen.y};
     }
