@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# A short round of the sanitized lanerunner program on its own virtual
-# display: started, a round started by a click on the bar's start button,
-# played a few seconds, quit with Escape. Passes when the program ends with
-# status 0 and no sanitizer wrote a report (leaks of the system's font and
-# bus libraries are suppressed by SUPPRESSIONS, nothing of ours).
+# The sanitized lanerunner program on its own virtual display, twice, each
+# run in its own folders:
+#   escape  with the desktop's accessibility bridge: a round started by a
+#           click on the bar's start button, played a few seconds, quit
+#           with Escape;
+#   term    a round that scores (played as ../e2e/high_score_flow.sh plays
+#           it), a name typed into the name entry, and SIGTERM while the
+#           table is up: the end of the session. The record that the end
+#           saved holds the name.
+# A run passes when the program ends with status 0 and no sanitizer
+# reported. Leaks of the system's own libraries are suppressed by
+# SUPPRESSIONS, nothing of ours.
 #
-#   lanerunner_round.sh LANERUNNER SUPPRESSIONS OUT_DIR
+#   lanerunner_round.sh LANERUNNER SCORE_RECORD_TOOL SUPPRESSIONS OUT_DIR
 # OUT_DIR keeps the screenshots, the program's output and any reports.
 set -euo pipefail
 
@@ -13,89 +20,161 @@ source "$(dirname "$0")/../e2e/e2e_lib.sh"
 e2e_own_display "$@"
 
 program="$1"
-suppressions="$2"
-out="$3"
+record_tool="$2"
+suppressions="$3"
+out="$4"
 rm -rf "$out"
-e2e_private_home
+mkdir -p "$out"
 
 title="ペンモのキャッチ"
+game_id="QAL100"
+name="ペンモ"
+e2e_map_keys "$name"
+# A summer day, as in the end-to-end flow: the same seed in every run.
+export PENMO_WALL_CLOCK=1781524841 TZ=UTC
 
+# The run in folder $run: its reports are shown with a failure. UBSan
+# built by GCC writes to the program's output whatever its log_path says.
+run=""
 e2e_on_fail() {
   local report
-  for report in "$out"/sanitizer.*; do
+  for report in "$run"/sanitizer.*; do
     [ -f "$report" ] && cat "$report" >&2
   done
+  grep -A 40 -e "runtime error:" -e "Sanitizer" "$run/program.log" >&2 || true
   return 0
 }
 
-# No accessibility bridge: its bus connection is never torn down.
-export NO_AT_BRIDGE=1
-export PENMO_WALL_CLOCK=1781524841 TZ=UTC
-# Reports go to files of their own, so that none is lost among the
-# toolkit's messages; any report fails the round.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:log_path=$out/sanitizer"
-export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$out/sanitizer"
+# Starts the program of case $1 in folders of its own under $out/$1, with
+# $2 added to the address sanitizer's options, and waits for its frame to
+# stand still; sets run, started_at, pid, frame, FX and FY.
+start_program() {
+  run="$out/$1"
+  started_at=$SECONDS
+  e2e_private_home "$run"
+  # Reports go to files of their own, so that none is lost among the
+  # toolkit's messages; any report fails the run.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:log_path=$run/sanitizer$2"
+  export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$run/sanitizer"
+  e2e_start pid "$program" "$run/program.log"
+  frame="$(wait_frame "$pid" "$title" 400 336 90)" || fail "$1: the main window did not appear"
+  settled_place="" settled_looks=0
+  poll 30 frame_settled || fail "$1: the main window kept moving"
+  FX=$X FY=$Y
+}
 
-e2e_start pid "$program" "$out/program.log"
-frame="$(wait_window "$pid" "$title" 60)" || fail "the main window did not appear"
-# The frame may still move to its place after it first shows: wait until
-# it has stood still for a second.
-geometry "$frame"
-last="$X,$Y,$WIDTH,$HEIGHT"
-still=0
-for _ in $(seq 1 60); do
-  sleep 0.25
+# True once the frame has stood at one place for the last ten looks (a
+# second of polls): it may still move to its place after it first shows.
+frame_settled() {
   geometry "$frame"
-  if [ "$X,$Y,$WIDTH,$HEIGHT" = "$last" ]; then
-    still=$((still + 1))
-    [ "$still" -ge 4 ] && break
+  if [ "$X,$Y" = "$settled_place" ]; then
+    settled_looks=$((settled_looks + 1))
   else
-    still=0
-    last="$X,$Y,$WIDTH,$HEIGHT"
+    settled_place="$X,$Y"
+    settled_looks=0
   fi
-done
-FX=$X FY=$Y
-echo "frame at $X,$Y size ${WIDTH}x$HEIGHT"
-start_x=$((FX + 22)) start_y=$((FY + 18))
-view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
-xdotool mousemove "$view_x" "$view_y"
-wait_start enabled 60 || fail "Start never became enabled"
-import -window root "$out/title.png"
+  [ "$settled_looks" -ge 10 ]
+}
 
-# A click the intro swallowed is tried again.
-started=""
-for _ in 1 2 3; do
-  # The button takes the press only once it has seen the pointer come in.
-  xdotool mousemove "$start_x" "$start_y"
-  sleep 0.5
-  xdotool click 1
-  sleep 0.3
+# Waits for the program of case $1 to end and checks the end: status 0,
+# no sanitizer report.
+expect_clean_end() {
+  wait_gone "$pid" 60 || fail "$1: the program did not end"
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "$1: the program ended with status $status"
+  if compgen -G "$run/sanitizer.*" > /dev/null; then fail "$1: a sanitizer reported"; fi
+  if grep -q -e "runtime error:" -e "Sanitizer" "$run/program.log"; then
+    cat "$run/program.log" >&2
+    fail "$1: a sanitizer reported"
+  fi
+}
+
+escape_case() {
+  # With the desktop's accessibility bridge, whose leaks are the bridge's
+  # own: only the allocations' full stacks, which the unwinder reads
+  # slowly, reach its frames past glib's allocator.
+  unset NO_AT_BRIDGE
+  start_program escape ":fast_unwind_on_malloc=0"
+  local start_x=$((FX + 22)) start_y=$((FY + 18))
+  local view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
   xdotool mousemove "$view_x" "$view_y"
-  if wait_start disabled 5; then
-    started=1
-    break
-  fi
-done
-[ -n "$started" ] || fail "the round did not start"
-# A few seconds of play with the wheel's throws.
-for _ in $(seq 1 10); do
-  xdotool click 5
-  sleep 0.3
-done
-kill -0 "$pid" 2>/dev/null || fail "the program ended during play"
-import -window root "$out/round.png"
+  wait_start enabled 90 || fail "escape: Start never became enabled"
+  import -window root "$run/title.png"
+  # A click the intro swallowed is tried again.
+  local started="" _
+  for _ in 1 2 3; do
+    # The button takes the press only once it has seen the pointer come in.
+    xdotool mousemove "$start_x" "$start_y"
+    sleep 0.5
+    xdotool click 1
+    sleep 0.3
+    xdotool mousemove "$view_x" "$view_y"
+    if wait_start disabled 10; then
+      started=1
+      break
+    fi
+  done
+  [ -n "$started" ] || fail "escape: the round did not start"
+  # A few seconds of play with the wheel's throws.
+  for _ in $(seq 1 10); do
+    xdotool click 5
+    sleep 0.3
+  done
+  kill -0 "$pid" 2>/dev/null || fail "escape: the program ended during play"
+  import -window root "$run/round.png"
+  xdotool windowfocus "$frame" 2>/dev/null || true
+  xdotool key --window "$frame" Escape
+  expect_clean_end escape
+  echo "escape: status 0, no report ($((SECONDS - started_at)) s)"
+}
 
-xdotool windowfocus "$frame" 2>/dev/null || true
-xdotool key --window "$frame" Escape
-for _ in $(seq 1 300); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not quit on Escape"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-if compgen -G "$out/sanitizer.*" > /dev/null; then fail "a sanitizer reported"; fi
-if grep -q -e "runtime error:" -e "Sanitizer" "$out/program.log"; then fail "a sanitizer reported"; fi
-echo "PASS: a sanitized round started by a click and quit with Escape, status 0, no report"
+term_case() {
+  # Full stacks would slow the game down fourfold: no bridge here.
+  export NO_AT_BRIDGE=1
+  start_program term ""
+  local view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
+  xdotool mousemove "$view_x" "$view_y"
+  wait_start enabled 90 || fail "term: Start never became enabled"
+  # Riding straight on from the field's middle with the wheel's throws
+  # scores: a click there starts the round, so the pointer never leaves
+  # it. A second round is allowed, should the first end without a score.
+  click_to_start "$view_x" "$view_y" || fail "term: a click did not start a round"
+  local entry="" rounds=1
+  local deadline=$((SECONDS + 150))
+  while [ $SECONDS -lt $deadline ]; do
+    entry="$(find_window "$pid" "すごいハイスコア" || true)"
+    [ -n "$entry" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "term: the program ended during play"
+    if start_is enabled; then
+      # The round is over; the entry of its score shows a little later.
+      entry="$(wait_window "$pid" "すごいハイスコア" 20 || true)"
+      [ -n "$entry" ] && break
+      [ "$rounds" -lt 2 ] || fail "term: no round scored"
+      rounds=$((rounds + 1))
+      click_to_start "$view_x" "$view_y" || fail "term: a click did not start a round"
+    else
+      xdotool click --repeat 5 --delay 100 5
+    fi
+  done
+  [ -n "$entry" ] || fail "term: no round scored"
+  echo "term: the name entry came $((SECONDS - started_at)) s after the start, in round $rounds"
+  enter_name "$entry" "$name"
+  wait_window "$pid" "ハイスコア" 30 > /dev/null || fail "term: the table did not open"
+  import -window root "$run/table.png"
+  # The entry saved the record when it closed: that file goes, so that
+  # the record read below is the one the session's end saved. The end
+  # comes while the table's modal loop runs.
+  local file="$run/config/PALO-SVENTA/$title.conf"
+  [ -f "$file" ] || fail "term: the name entry saved nothing"
+  rm "$file"
+  kill -TERM "$pid"
+  expect_clean_end term
+  expect_one_row "$record_tool" "$file" "$game_id" "$name"
+  echo "term: status 0, no report, score $score stored for $name ($((SECONDS - started_at)) s)"
+}
+
+escape_case
+term_case
+echo "PASS: both sanitized runs ended with status 0 and no report; the name was saved on SIGTERM"
