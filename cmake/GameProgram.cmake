@@ -10,7 +10,8 @@
 #     and the data pack made of them (with the maker-logo intro's files
 #     when INTRO is maker);
 #   - the shell's pictures of this program: the about picture 149 drawn by
-#     shell/about.cpp, the icon 128 drawn by shell/icon.cpp, and the bar's
+#     shell/about.cpp, the icon 128 drawn by shell/icon.cpp (32 pixels, with
+#     its 16 and 48 pixel sizes embedded as 128-16 and 128-48), and the bar's
 #     pictures, drawn by shell/bar.cpp when BAR_PICTURES is own, else the
 #     set the programs share;
 #   - the embedded-resource manifest, the program itself, its headless
@@ -136,7 +137,9 @@ function(penmo_add_game)
     string(APPEND lines "${line}\n")
   endforeach()
   string(APPEND lines "BITMAP 149 @/assets/shell/${name}/149.bmp\n")
-  string(APPEND lines "ICON 128 @/assets/shell/${name}/128.png\n")
+  foreach(icon IN ITEMS 128 128-16 128-48)
+    string(APPEND lines "ICON ${icon} @/assets/shell/${name}/${icon}.png\n")
+  endforeach()
   set(manifest ${CMAKE_CURRENT_BINARY_DIR}/${name}.manifest)
   # Rewritten only when its text changes, so that an unchanged manifest
   # does not re-embed.

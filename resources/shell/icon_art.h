@@ -22,8 +22,8 @@ struct IconStyle {
 artgen::Canvas DrawIcon(const IconStyle& style, int size);
 
 // main() of a program's icon program: "<program> OUT_DIR PREVIEW_DIR"
-// writes OUT_DIR/128.png (32 x 32, the embedded icon, as the window and
-// the about box show it), 128-16.png and 128-48.png, and
+// writes OUT_DIR/128.png (32 x 32, as the about box shows it), 128-16.png
+// and 128-48.png, the three sizes the window carries, and
 // PREVIEW_DIR/icon.png.
 int IconMain(int argc, char** argv, const IconStyle& style);
 

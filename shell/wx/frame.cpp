@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/event.h>
 #include <wx/icon.h>
+#include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -61,18 +62,24 @@ wxAcceleratorTable MakeAcceleratorTable() {
     return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }
 
-// Icon 128, stored as a PNG like the shell's other icons; none when absent.
-wxIcon ProgramIcon() {
-    const auto data = platform::FindResource("ICON", "128");
-    if (!data) return wxIcon();
+// Icon 128 in the sizes a desktop shows: 32 pixels under its own name, 16
+// and 48 beside it, each stored as a PNG like the shell's other icons. A
+// size that is absent or damaged is left out, silently.
+wxIconBundle ProgramIcons() {
+    wxIconBundle icons;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    // A damaged picture leaves the window without an icon, silently.
     wxLogNull quiet;
-    wxMemoryInputStream stream(data->data(), data->size());
-    wxImage image;
-    wxIcon icon;
-    if (image.LoadFile(stream, wxBITMAP_TYPE_PNG)) icon.CopyFromBitmap(wxBitmap(image));
-    return icon;
+    for (const char* name : {"128-16", "128", "128-48"}) {
+        const auto data = platform::FindResource("ICON", name);
+        if (!data) continue;
+        wxMemoryInputStream stream(data->data(), data->size());
+        wxImage image;
+        if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG)) continue;
+        wxIcon icon;
+        icon.CopyFromBitmap(wxBitmap(image));
+        if (icon.IsOk()) icons.AddIcon(icon);
+    }
+    return icons;
 }
 
 constexpr int kCommands[] = {ID_GAME_START,   ID_GAME_RESET, ID_SHOW_HIGHSCORE,
@@ -124,7 +131,7 @@ bool CMgFrame::CreateWindow() {
                          wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX))
         return false;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    if (const wxIcon icon = ProgramIcon(); icon.IsOk()) SetIcon(icon);
+    if (const wxIconBundle icons = ProgramIcons(); !icons.IsEmpty()) SetIcons(icons);
 
     view = new CMgView(*this);
     if (!view->Create(this, wxID_ANY)) return false;

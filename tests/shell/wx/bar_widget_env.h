@@ -113,7 +113,8 @@ inline std::vector<uint8_t> KeyedBmp(int w, int h, uint32_t rgb) {
     return out;
 }
 
-inline void InstallBarPictures() {
+// The table InstallBarPictures installs, for a test that adds to it.
+inline const std::vector<platform::EmbeddedResource>& BarPictureTable() {
     static const std::vector<int> ids{139, 138, 145, 137, 136, 144, 135, 134, 179,
                                       157, 156, 180, 143, 142, 181, 133, 132};
     static std::vector<std::string> names;
@@ -129,8 +130,10 @@ inline void InstallBarPictures() {
         for (size_t i = 0; i < names.size(); ++i)
             table.push_back({"BITMAP", names[i].c_str(), data[i].data(), data[i].size()});
     }
-    platform::InstallResources(table);
+    return table;
 }
+
+inline void InstallBarPictures() { platform::InstallResources(BarPictureTable()); }
 
 inline wxFrame* MakeActiveFrame(const wxSize& client) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "widget test", wxPoint(10, 10));

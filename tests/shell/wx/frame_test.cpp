@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
 #include <wx/accel.h>
+#include <wx/iconbndl.h>
+#include <wx/image.h>
 #include <wx/modalhook.h>
+#include <wx/mstream.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
@@ -384,6 +388,69 @@ TEST_F(FrameTest, ClosingDuringTheFlyInNeverStartsTheGame) {
     // would start.
     EXPECT_FALSE(barwidgets::PumpUntil([] { return g_log.init > 0; }, 1500));
     EXPECT_EQ(g_log.exit, 0);
+}
+
+// A square PNG of one colour, as the build stores the icons.
+std::vector<uint8_t> IconPng(int size, uint32_t rgb) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage image(size, size);
+    image.SetRGB(wxRect(0, 0, size, size), rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    wxMemoryOutputStream out;
+    image.SaveFile(out, wxBITMAP_TYPE_PNG);
+    std::vector<uint8_t> bytes(out.GetSize());
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// The window carries icon 128 in each size the program has: 32 pixels
+// under the name 128, 16 and 48 beside it, each its own picture rather
+// than one scaled. A damaged or missing size leaves only that one out.
+TEST_F(FrameTest, WindowCarriesEachSizeOfTheProgramIcon) {
+    const std::vector<uint8_t> icon16 = IconPng(16, 0x103070), icon32 = IconPng(32, 0x206080),
+                               icon48 = IconPng(48, 0x3090A0);
+    const std::vector<uint8_t> damaged{0x89, 'P', 'N', 'G', 0, 0};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const std::vector<uint8_t>*>> icons;
+        std::vector<std::pair<int, uint32_t>> expected;  // size and colour
+    };
+    const Case cases[] = {
+        {"all three",
+         {{"128", &icon32}, {"128-16", &icon16}, {"128-48", &icon48}},
+         {{16, 0x103070}, {32, 0x206080}, {48, 0x3090A0}}},
+        {"only 128", {{"128", &icon32}}, {{32, 0x206080}}},
+        {"48 damaged",
+         {{"128", &icon32}, {"128-16", &icon16}, {"128-48", &damaged}},
+         {{16, 0x103070}, {32, 0x206080}}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<platform::EmbeddedResource> table = barwidgets::BarPictureTable();
+        for (const auto& [name, bytes] : c.icons)
+            table.push_back({"ICON", name, bytes->data(), bytes->size()});
+        platform::InstallResources(table);
+        if (!weak_) {
+            frame_ = new CMgFrame(MakeStub);
+            weak_ = frame_;
+        }
+        ASSERT_TRUE(frame_->CreateWindow());
+        const wxIconBundle icons = frame_->GetIcons();
+        std::vector<std::pair<int, uint32_t>> carried;
+        for (size_t i = 0; i < icons.GetIconCount(); ++i) {
+            const wxIcon icon = icons.GetIconByIndex(i);
+            const wxImage image = wxBitmap(icon).ConvertToImage();
+            ASSERT_EQ(icon.GetWidth(), icon.GetHeight());
+            carried.emplace_back(icon.GetWidth(), (uint32_t{image.GetRed(1, 1)} << 16) |
+                                                      (uint32_t{image.GetGreen(1, 1)} << 8) |
+                                                      image.GetBlue(1, 1));
+        }
+        std::sort(carried.begin(), carried.end());
+        EXPECT_EQ(carried, c.expected);
+        frame_->Destroy();
+        ASSERT_TRUE(GoneAfterIdle());
+        barwidgets::InstallBarPictures();
+    }
 }
 
 TEST_F(FrameTest, SecondInstanceReachesTheFirstWindowByItsX11Id) {
