@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -11,6 +12,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kVisiblePolygons = 12;
 constexpr int kVisibleRects = 8;
 constexpr int kPolygonFrameMs = 8;
+// A line's touched area is closed once it is this wide and this high.
+constexpr int kTouchedPiece = 16;
 
 }  // namespace
 
@@ -93,16 +96,34 @@ MgXorCanvas::MgXorCanvas(std::vector<uint32_t> pixels, int width, int height)
 
 void MgXorCanvas::Plot(int x, int y) {
     // The pen covers the point and the pixels right of and below it.
-    for (int py = y; py < y + kMgOpeningPenWidth; ++py) {
-        if (py < 0 || py >= height_) continue;
-        for (int px = x; px < x + kMgOpeningPenWidth; ++px) {
-            if (px < 0 || px >= width_) continue;
+    const int left = std::max(x, 0), right = std::min(x + kMgOpeningPenWidth, width_);
+    const int top = std::max(y, 0), bottom = std::min(y + kMgOpeningPenWidth, height_);
+    if (left >= right || top >= bottom) return;
+    for (int py = top; py < bottom; ++py) {
+        for (int px = left; px < right; ++px) {
             const size_t i = static_cast<size_t>(py) * width_ + px;
             if (stamp_[i] == serial_) continue;
             stamp_[i] = serial_;
             pixels_[i] ^= kMgOpeningPenColour;
         }
     }
+    if (open_.right <= open_.left) {
+        open_ = {left, top, right, bottom};
+        return;
+    }
+    open_ = {std::min(open_.left, left), std::min(open_.top, top), std::max(open_.right, right),
+             std::max(open_.bottom, bottom)};
+    if (open_.Width() > kTouchedPiece && open_.Height() > kTouchedPiece) CloseTouched();
+}
+
+void MgXorCanvas::CloseTouched() {
+    if (open_.right > open_.left) touched_.push_back(open_);
+    open_ = {};
+}
+
+std::vector<platform::Rect> MgXorCanvas::TakeTouched() {
+    CloseTouched();
+    return std::exchange(touched_, {});
 }
 
 void MgXorCanvas::Line(MgOpeningPoint a, MgOpeningPoint b) {
@@ -115,7 +136,10 @@ void MgXorCanvas::Line(MgOpeningPoint a, MgOpeningPoint b) {
     int err = dx + dy;
     for (;;) {
         Plot(x0, y0);
-        if (x0 == x1 && y0 == y1) break;
+        if (x0 == x1 && y0 == y1) {
+            CloseTouched();
+            break;
+        }
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;

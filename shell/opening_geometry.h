@@ -59,6 +59,8 @@ const std::vector<MgOpeningFrame>& MgOpeningSchedule();
 // A 0x00RRGGBB picture on which outlines are drawn exclusive-or with the
 // pen colour. Each pixel of one figure is flipped once, so drawing the same
 // figure again restores the picture exactly; pixels outside are clipped.
+// The canvas notes the areas its outlines touch, pen width included, so
+// that only those need to reach the screen.
 class MgXorCanvas {
 public:
     MgXorCanvas(std::vector<uint32_t> pixels, int width, int height);
@@ -68,6 +70,9 @@ public:
     void XorRect(const platform::Rect& rect);
     // Draws frame's figures from geometry.
     void DrawFrame(const MgOpeningGeometry& geometry, const MgOpeningFrame& frame);
+    // Rectangles inside the picture that hold every pixel flipped since the
+    // last call, a few along each line so that a slanted one stays narrow.
+    std::vector<platform::Rect> TakeTouched();
 
     const std::vector<uint32_t>& Pixels() const { return pixels_; }
     int Width() const { return width_; }
@@ -76,9 +81,12 @@ public:
 private:
     void Line(MgOpeningPoint a, MgOpeningPoint b);
     void Plot(int x, int y);
+    void CloseTouched();
 
     std::vector<uint32_t> pixels_;
     std::vector<uint32_t> stamp_;  // figure serial that last flipped each pixel
+    std::vector<platform::Rect> touched_;
+    platform::Rect open_;  // the piece of the line being drawn; empty when none
     uint32_t serial_ = 0;
     int width_;
     int height_;

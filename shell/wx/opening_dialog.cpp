@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kStopWaitMs = 500;
+constexpr int kFirstPaintWaitMs = 1000;
 // A larger square is not copied: the window opens without the transition.
 constexpr int kMaxSide = 8192;
 
@@ -29,11 +30,13 @@ CMgOpeningDlg::FrameObserver& Observer() {
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-wxBitmap BitmapOf(const std::vector<uint32_t>& pixels, int side) {
-    if (side <= 0 || pixels.size() < static_cast<size_t>(side) * side) return wxBitmap();
-    wxImage image(side, side, false);
+// The pixels (0x00RRGGBB, `width` a row) as a 24-bit bitmap of that size.
+wxBitmap BitmapOf(const std::vector<uint32_t>& pixels, int width, int height) {
+    if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height)
+        return wxBitmap();
+    wxImage image(width, height, false);
     unsigned char* rgb = image.GetData();
-    for (size_t i = 0, n = static_cast<size_t>(side) * side; i < n; ++i) {
+    for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i) {
         const uint32_t p = pixels[i];
         *rgb++ = (p >> 16) & 0xFF;
         *rgb++ = (p >> 8) & 0xFF;
@@ -71,6 +74,7 @@ CMgOpeningDlg::~CMgOpeningDlg() {
     shared_->animState.RequestStopAndWait(kStopWaitMs);
     std::lock_guard<std::mutex> hold(shared_->lock);
     shared_->dialog = nullptr;
+    shared_->shown.notify_all();
 }
 
 void CMgOpeningDlg::SetFrameObserver(FrameObserver observer) { Observer() = std::move(observer); }
@@ -192,7 +196,17 @@ void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
             });
         }
     }
-    while (!shared->placed.load()) {
+    // The window is on the screen once its first paint has come: the show
+    // itself paints nothing while the window is not mapped yet, and frames
+    // put there before would not be seen. A window that is never painted
+    // (one the desktop keeps covered) holds the frames back only so long.
+    const Clock::time_point asked = Clock::now();
+    auto onScreen = [&shared, asked] {
+        return shared->placed.load() &&
+               (shared->painted.load() ||
+                Clock::now() - asked >= std::chrono::milliseconds(kFirstPaintWaitMs));
+    };
+    while (!onScreen()) {
         if (stopRequested()) {
             shared->animState.Store(kAnimIdle);
             return;
@@ -207,7 +221,16 @@ void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
         const int index = static_cast<int>(i);
         {
             std::lock_guard<std::mutex> hold(shared->lock);
-            shared->frame = canvas.Pixels();
+            // Only what the outlines touched changed since the frame before.
+            for (const platform::Rect& r : canvas.TakeTouched()) {
+                Patch& patch = shared->patches.emplace_back();
+                patch.area = wxRect(r.left, r.top, r.Width(), r.Height());
+                patch.pixels.reserve(static_cast<size_t>(r.Width()) * r.Height());
+                for (int y = r.top; y < r.bottom; ++y) {
+                    const auto row = canvas.Pixels().begin() + static_cast<ptrdiff_t>(y) * side;
+                    patch.pixels.insert(patch.pixels.end(), row + r.left, row + r.right);
+                }
+            }
             shared->frameIndex = index;
             if (shared->dialog && wxTheApp) {
                 wxTheApp->CallAfter([shared] {
@@ -217,17 +240,16 @@ void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
         }
         // The copy to the screen is part of the frame, as a drawing call
         // of the thread's own would be: a late one delays the frames after
-        // it, and no frame is ever skipped.
-        for (;;) {
-            {
-                std::lock_guard<std::mutex> hold(shared->lock);
-                if (shared->shownIndex >= index || !shared->dialog) break;
-            }
-            if (stopRequested()) break;
-            SleepMs(1);
+        // it, and no frame is ever skipped. The stop word is polled.
+        {
+            std::unique_lock<std::mutex> hold(shared->lock);
+            while (shared->shownIndex < index && shared->dialog && !stopRequested())
+                shared->shown.wait_for(hold, std::chrono::milliseconds(1));
         }
-        while (!stopRequested() && Clock::now() - began < std::chrono::milliseconds(schedule[i].minMs))
-            SleepMs(1);
+        // Up to the frame's length and no further: steps of a whole
+        // millisecond would add up to one for every frame.
+        if (!stopRequested())
+            std::this_thread::sleep_until(began + std::chrono::milliseconds(schedule[i].minMs));
         if (stopRequested()) {
             shared->animState.Store(kAnimIdle);
             return;
@@ -243,7 +265,13 @@ void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
 void CMgOpeningDlg::PlaceOverSquare() {
     if (shared_->placed.load()) return;
     shownPixels_ = shared_->snapshot;
-    shownBitmap_ = BitmapOf(shownPixels_, snapWidth);
+    // The frames' patches are drawn into this bitmap; made the toolkit's
+    // drawing surface here, not in the first frame.
+    shownBitmap_ = wxBitmap(snapWidth, snapHeight, 24);
+    {
+        wxMemoryDC onto(shownBitmap_);
+        onto.DrawBitmap(BitmapOf(shownPixels_, snapWidth, snapHeight), 0, 0, false);
+    }
     SetSize(snapRect.left, snapRect.top, snapWidth, snapHeight);
     shared_->placed.store(true);
     // Shown on top without taking the focus, which the frame is to have.
@@ -253,19 +281,39 @@ void CMgOpeningDlg::PlaceOverSquare() {
 
 void CMgOpeningDlg::ShowNewestFrame() {
     int index;
+    std::vector<Patch> patches;
     {
         std::lock_guard<std::mutex> hold(shared_->lock);
-        if (shared_->frameIndex < 0) return;
-        shownPixels_ = shared_->frame;
+        if (shared_->frameIndex <= shared_->shownIndex) return;
+        patches.swap(shared_->patches);
         index = shared_->frameIndex;
     }
-    shownBitmap_ = BitmapOf(shownPixels_, snapWidth);
-    Refresh(false);
+    // The picture on the dialog changes only in the patches' areas, and
+    // only those are painted again.
+    areasShown_.clear();
+    {
+        wxMemoryDC onto;
+        const bool drawable = shownBitmap_.IsOk();
+        if (drawable) onto.SelectObject(shownBitmap_);
+        for (const Patch& patch : patches) {
+            const wxRect& a = patch.area;
+            for (int y = 0; y < a.height; ++y) {
+                const auto row = shownPixels_.begin() + static_cast<ptrdiff_t>(a.y + y) * snapWidth;
+                std::copy_n(patch.pixels.begin() + static_cast<ptrdiff_t>(y) * a.width, a.width,
+                            row + a.x);
+            }
+            if (drawable)
+                onto.DrawBitmap(BitmapOf(patch.pixels, a.width, a.height), a.x, a.y, false);
+            RefreshRect(a, false);
+            areasShown_.push_back(a);
+        }
+    }
     Update();
     ++framesShown_;
     if (Observer()) Observer()(*this, index);
     std::lock_guard<std::mutex> hold(shared_->lock);
     shared_->shownIndex = index;
+    shared_->shown.notify_all();
 }
 
 std::vector<uint32_t> CMgOpeningDlg::ShownPixels() const { return shownPixels_; }
@@ -275,6 +323,7 @@ void CMgOpeningDlg::OnPaint(wxPaintEvent&) {
     // blank square over the desktop.
     wxPaintDC dc(this);
     if (shownBitmap_.IsOk()) dc.DrawBitmap(shownBitmap_, 0, 0, false);
+    if (shared_->placed.load() && IsShown()) shared_->painted.store(true);
 }
 
 void CMgOpeningDlg::OnPostedMessage(PostedMessageEvent& event) {

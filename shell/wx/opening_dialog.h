@@ -2,11 +2,12 @@
 // the screen that it has copied first. A worker thread draws grey XOR
 // outlines onto its own copy of that picture (quadrilaterals spiralling in
 // towards the window's centre, then rectangles growing out to the window's
-// outline) and hands each frame to the user-interface thread, which alone
-// puts it on the screen; the thread goes on once it is there. The done
-// message ends the dialog; nothing else does.
+// outline) and hands each frame's changed areas to the user-interface
+// thread, which alone puts them on the screen; the thread goes on once they
+// are there. The done message ends the dialog; nothing else does.
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
+#include <wx/gdicmn.h>
 
 #include "shell/fly_in.h"
 #include "shell/opening_geometry.h"
@@ -59,6 +61,8 @@ public:
     // side x side); empty before the copy is taken.
     const std::vector<uint32_t>& Snapshot() const { return shared_->snapshot; }
     std::vector<uint32_t> ShownPixels() const;
+    // The areas of the square that the last frame put on the screen.
+    const std::vector<wxRect>& AreasShown() const { return areasShown_; }
     // Times Show(true) was refused, and frames put on the screen.
     int RefusedShows() const { return refusedShows_; }
     int FramesShown() const { return framesShown_; }
@@ -70,6 +74,11 @@ public:
     int32_t snapHeight = 0;
 
 private:
+    // An area of the thread's picture that changed, with its pixels.
+    struct Patch {
+        wxRect area;
+        std::vector<uint32_t> pixels;
+    };
     // What the thread uses; it holds its own reference, so nothing here is
     // freed while it may still run after the owner stopped waiting.
     struct Shared {
@@ -78,11 +87,13 @@ private:
         std::vector<uint32_t> snapshot;  // written before the thread starts
         std::atomic<bool> snapshotTaken{false};
         std::atomic<bool> placed{false};
+        std::atomic<bool> painted{false};  // the copy has been painted over the square
         std::mutex lock;                  // guards the fields below
         CMgOpeningDlg* dialog = nullptr;  // null once the dialog is gone
-        std::vector<uint32_t> frame;      // the frame to put on the screen
-        int frameIndex = -1;
+        std::vector<Patch> patches;       // changes not yet on the screen, in order
+        int frameIndex = -1;              // the frame they end with
         int shownIndex = -1;              // the last frame on the screen
+        std::condition_variable shown;    // shownIndex or dialog changed
     };
 
     static void RunOpeningAnimation(std::shared_ptr<Shared> shared);
@@ -97,6 +108,7 @@ private:
     std::shared_ptr<Shared> shared_;
     wxBitmap shownBitmap_;
     std::vector<uint32_t> shownPixels_;
+    std::vector<wxRect> areasShown_;
     bool done_ = false;
     int refusedShows_ = 0;
     int framesShown_ = 0;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 namespace {
@@ -140,6 +142,54 @@ TEST(XorCanvas, WholeScheduleLeavesTheCopyAsItWasAndClipsAtTheEdges) {
     small.XorPolygon(far);
     small.XorPolygon(far);
     EXPECT_EQ(small.Pixels(), desk);
+    EXPECT_TRUE(small.TakeTouched().empty());
+}
+
+int64_t AreaOf(const std::vector<platform::Rect>& rects) {
+    int64_t area = 0;
+    for (const platform::Rect& r : rects) area += int64_t{r.Width()} * r.Height();
+    return area;
+}
+
+// What reaches the screen is only what the frame touched: every pixel a
+// frame changed lies in its touched areas, which stay inside the picture
+// and keep close to the outlines, the slanted quadrilaterals' too (a
+// figure's bounding box would be some fifty times its outline). A window of
+// a program's size, one at the screen's corner whose figures run off the
+// square, and a tall one.
+TEST(XorCanvas, TouchedAreasHoldEveryChangedPixelAndLittleMore) {
+    const platform::Rect windows[] = {{300, 200, 706, 561}, {0, 0, 120, 90}, {10, 10, 110, 310}};
+    for (const platform::Rect& window : windows) {
+        const MgOpeningGeometry g = MgComputeOpeningGeometry(window);
+        MgXorCanvas canvas(Pattern(g.side, g.side), g.side, g.side);
+        for (size_t i = 0; i < MgOpeningSchedule().size(); ++i) {
+            SCOPED_TRACE(testing::Message()
+                         << window.Width() << "x" << window.Height() << " frame " << i);
+            const MgOpeningFrame& frame = MgOpeningSchedule()[i];
+            const std::vector<uint32_t> before = canvas.Pixels();
+            canvas.DrawFrame(g, frame);
+            const std::vector<platform::Rect> touched = canvas.TakeTouched();
+            std::vector<bool> covered(before.size(), false);
+            for (const platform::Rect& r : touched) {
+                ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= g.side && r.bottom <= g.side &&
+                            r.left < r.right && r.top < r.bottom);
+                for (int y = r.top; y < r.bottom; ++y) {
+                    const size_t row = static_cast<size_t>(y) * g.side;
+                    for (int x = r.left; x < r.right; ++x) covered[row + x] = true;
+                }
+            }
+            int changed = 0, missed = 0;
+            for (size_t p = 0; p < before.size(); ++p) {
+                if (canvas.Pixels()[p] == before[p]) continue;
+                ++changed;
+                missed += !covered[p];
+            }
+            EXPECT_EQ(missed, 0);
+            const int slack = frame.figure == MgOpeningFigure::Polygon ? 10 : 3;
+            EXPECT_LE(AreaOf(touched), int64_t{slack} * std::max(changed, 1));
+        }
+        EXPECT_TRUE(canvas.TakeTouched().empty());
+    }
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,9 +93,15 @@ TEST_F(OpeningDialogTest, RunsToItsEndUnseenBeforeItsCopyAndIgnoresEnterEscAndCl
     std::vector<int> frames;
     bool shownWithCopy = true;
     bool stayedUp = false;
+    // The most of the square that one frame of each phase puts on the screen.
+    int64_t polygonArea = 0, rectArea = 0;
     CMgOpeningDlg::SetFrameObserver([&](CMgOpeningDlg& dialog, int index) {
         frames.push_back(index);
         shownWithCopy = shownWithCopy && dialog.HasSnapshot() && dialog.IsShown();
+        int64_t area = 0;
+        for (const wxRect& r : dialog.AreasShown()) area += int64_t{r.width} * r.height;
+        int64_t& most = index < kMgOpeningPolygonFrames ? polygonArea : rectArea;
+        most = std::max(most, area);
         if (frames.size() != 1) return;
         for (int key : {WXK_ESCAPE, WXK_RETURN}) {
             wxKeyEvent press(wxEVT_CHAR_HOOK);
@@ -122,6 +131,9 @@ TEST_F(OpeningDialogTest, RunsToItsEndUnseenBeforeItsCopyAndIgnoresEnterEscAndCl
     EXPECT_EQ(dialog.AnimState(), kAnimIdle);
     EXPECT_EQ(dialog.snapRect, (platform::Rect{199, 76, 808, 685}));
     EXPECT_EQ(dialog.GetRect(), wxRect(199, 76, 609, 609));
+    // Only what the outlines touched reached the screen, not the square.
+    EXPECT_LT(polygonArea, 609 * 609 / 5);
+    EXPECT_LT(rectArea, 609 * 609 / 20);
     // The copy is of the desktop, and every outline has been erased again.
     ASSERT_EQ(dialog.Snapshot().size(), 609u * 609u);
     EXPECT_EQ(dialog.Snapshot()[609 * 300 + 300], kDesk);
@@ -198,6 +210,25 @@ Counts CountIn(const wxImage& shot, const wxRect& area) {
     return c;
 }
 
+// Pixels of the square's part on the display that differ from want (side x
+// side, the square's own coordinates) on the screen now.
+int DifferingOnScreen(const wxRect& square, const std::vector<uint32_t>& want) {
+    SyncDisplay();
+    const wxRect visible = square.Intersect(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
+    std::vector<uint32_t> screen(want.size(), 0);
+    if (!CMgOpeningDlg::ReadScreenArea(visible, screen, square.width, visible.x - square.x,
+                                       visible.y - square.y))
+        return -1;
+    int differing = 0;
+    for (int y = visible.y - square.y; y < visible.GetBottom() + 1 - square.y; ++y) {
+        for (int x = visible.x - square.x; x < visible.GetRight() + 1 - square.x; ++x) {
+            const size_t i = static_cast<size_t>(y) * square.width + x;
+            differing += screen[i] != want[i];
+        }
+    }
+    return differing;
+}
+
 bool Screenshot(const std::string& path) {
     SyncDisplay();
     const std::string command = "import -window root '" + path + "' 2>/dev/null";
@@ -220,13 +251,27 @@ TEST_F(OpeningDialogTest, ScreenshotShowsGreyOutlinesOverTheDesktopThenTheWindow
     ASSERT_TRUE(frame->CreateWindow());
 
     // While the observer runs, the frame it names is what the screen
-    // shows: the user-interface thread puts nothing else there.
+    // shows: the user-interface thread puts nothing else there. Each frame
+    // puts only its changed areas there, and the screen is read back after
+    // every one: the copy with exactly the outlines so far, and after the
+    // last frame the copy as it was.
     bool shot = false, frameHidden = false;
     int shotIndex = -1;
     wxRect square, window;
     MgOpeningGeometry geometry;
     std::vector<uint32_t> copy;
+    std::optional<MgXorCanvas> shouldShow;
+    std::vector<int> framesChecked, wrongFrames;
+    int lastFrameDiffering = -1;
     CMgOpeningDlg::SetFrameObserver([&](CMgOpeningDlg& dialog, int index) {
+        const platform::Rect at = dialog.snapRect;
+        const wxRect onScreen(at.left, at.top, at.Width(), at.Height());
+        if (!shouldShow) shouldShow.emplace(dialog.Snapshot(), at.Width(), at.Height());
+        shouldShow->DrawFrame(dialog.Geometry(), MgOpeningSchedule()[index]);
+        framesChecked.push_back(index);
+        if (DifferingOnScreen(onScreen, shouldShow->Pixels()) != 0) wrongFrames.push_back(index);
+        if (index == kMgOpeningPolygonFrames + kMgOpeningRectFrames - 1)
+            lastFrameDiffering = DifferingOnScreen(onScreen, dialog.Snapshot());
         if (shot || index < 20) return;
         shotIndex = index;
         geometry = dialog.Geometry();
@@ -240,6 +285,11 @@ TEST_F(OpeningDialogTest, ScreenshotShowsGreyOutlinesOverTheDesktopThenTheWindow
     });
     ASSERT_EQ(frame->ShowMainWindow(), 1);
     EXPECT_TRUE(frame->IsShown());
+    std::vector<int> all(kMgOpeningPolygonFrames + kMgOpeningRectFrames);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(framesChecked, all);
+    EXPECT_EQ(wrongFrames, std::vector<int>{});
+    EXPECT_EQ(lastFrameDiffering, 0);
     ASSERT_TRUE(shot);
     EXPECT_TRUE(frameHidden);
     EXPECT_EQ(frame->GetRect(), window);
