@@ -1,7 +1,7 @@
 // Length of the opening transition on the display, over a window of a
-// program's size: the whole run of the dialog (its copy of the screen
-// included), its quadrilateral and rectangle phases as the frames reached
-// the screen, the mean time a frame ran past its length, and the longest
+// program's size: the whole run of the dialog, the time to its first frame
+// (the copy of the screen, the window shown), its quadrilateral and
+// rectangle phases as the frames reached the screen, the mean time a frame ran past its length, and the longest
 // 2 ms frame. The frames ask for 456 + 125 = 581 ms. Needs a display
 // (xvfb-run -a).
 #include <benchmark/benchmark.h>
@@ -51,7 +51,7 @@ void BM_OpeningTransition(benchmark::State& state) {
     std::vector<Clock::time_point> shown(schedule.size());
     CMgOpeningDlg::SetFrameObserver(
         [&shown](CMgOpeningDlg&, int index) { shown[static_cast<size_t>(index)] = Clock::now(); });
-    double polygonMs = 0, rectMs = 0, closingMs = 0, overMs = 0, longestShortMs = 0;
+    double startMs = 0, polygonMs = 0, rectMs = 0, closingMs = 0, overMs = 0, longestShortMs = 0;
     for (auto _ : state) {
         // The window of a 400 x 300 game with its bar, as a program opens it.
         CMgOpeningDlg dialog(platform::Rect{300, 200, 706, 561});
@@ -62,6 +62,7 @@ void BM_OpeningTransition(benchmark::State& state) {
         }
         const Clock::time_point ended = Clock::now();
         state.SetIterationTime(Ms(ended - began) / 1000.0);
+        startMs += Ms(shown[0] - began);
         polygonMs += Ms(shown[kMgOpeningPolygonFrames] - shown[0]);
         rectMs += Ms(shown[lastFrame] - shown[kMgOpeningPolygonFrames]);
         closingMs += Ms(ended - shown[lastFrame]);
@@ -77,6 +78,7 @@ void BM_OpeningTransition(benchmark::State& state) {
         static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     // Asked for: 456 ms of quadrilaterals, 123 ms of rectangles up to the
     // last one, whose 2 ms come before the dialog closes.
+    state.counters["start_ms"] = startMs / runs;
     state.counters["polygons_ms"] = polygonMs / runs;
     state.counters["rects_ms"] = rectMs / runs;
     state.counters["closing_ms"] = closingMs / runs;

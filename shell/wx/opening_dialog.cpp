@@ -265,12 +265,11 @@ void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
 void CMgOpeningDlg::PlaceOverSquare() {
     if (shared_->placed.load()) return;
     shownPixels_ = shared_->snapshot;
-    // The frames' patches are drawn into this bitmap; made the toolkit's
-    // drawing surface here, not in the first frame.
-    shownBitmap_ = wxBitmap(snapWidth, snapHeight, 24);
-    {
-        wxMemoryDC onto(shownBitmap_);
-        onto.DrawBitmap(BitmapOf(shownPixels_, snapWidth, snapHeight), 0, 0, false);
+    shownBitmap_ = BitmapOf(shownPixels_, snapWidth, snapHeight);
+    if (shownBitmap_.IsOk()) {
+        // Selecting the bitmap turns it into the drawing surface that the
+        // frames' patches go onto: once, here, not in the first frame.
+        wxMemoryDC prepare(shownBitmap_);
     }
     SetSize(snapRect.left, snapRect.top, snapWidth, snapHeight);
     shared_->placed.store(true);
