@@ -48,32 +48,27 @@ intro_views=("$(view_hash_in "$out/intro.png")")
 # Start is enabled once the title stands; a click into the field starts
 # the round.
 watch_intro 60 || fail "Start never became enabled"
-sleep 0.3
+wait_still_view 10 || fail "the title did not stand still"
 import -window root "$out/title.png"
-titled="$(view_hash)"
-intro_showed_other_than "$titled" || fail "the intro showed nothing but the title"
+intro_showed_other_than "$still_view" || fail "the intro showed nothing but the title"
 click_to_start "$view_x" "$view_y" || fail "a click into the field did not start a round"
 import -window root "$out/ready.png"
-sleep 2.5
-import -window root "$out/play.png"
 
 entry="$(wait_window "$pid" "すごいハイスコア" 60)" || fail "no name entry after the round"
-sleep 0.5
 import -window root "$out/name_entry.png"
 
 enter_name "$entry" "$name"
 wait_window "$pid" "ハイスコア" 20 >/dev/null || fail "the table did not open"
-sleep 1.5
 import -window root "$out/table.png"
 xdotool key Return
 wait_window_closed "$pid" "ハイスコア" 10 || fail "the table did not close"
-sleep 0.5
 import -window root "$out/after_table.png"
 
 # Nothing runs on the way out of a kill -9; what was stored stays.
 kill -9 "$pid"
 wait_gone "$pid" 15 || fail "kill -9 did not end the program"
-wait "$pid" || true
+# 128 + 9: it was still running when the signal came.
+expect_status 137 "$pid" "the program under kill -9"
 e2e_start pid "$program" "$out/restart.log"
 frame="$(wait_frame "$pid" "$title" 400 336 60)" || fail "the restarted main window did not appear"
 geometry "$frame"

@@ -100,6 +100,13 @@ wait_frame() { poll "$5" find_frame "$1" "$2" "$3" "$4"; }
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
 # Waits up to $2 seconds for process $1 to end.
 wait_gone() { poll "$2" process_gone "$1"; }
+# Reaps process $2, which has ended, and fails unless its status is $1;
+# $3 says what ended in the message.
+expect_status() {
+  local status=0
+  wait "$2" || status=$?
+  [ "$status" -eq "$1" ] || fail "$3: status $status, expected $1"
+}
 
 # A hash of a screen rectangle: W H X Y.
 region_hash() { import -window root -crop "$1x$2+$3+$4" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d" " -f1; }
@@ -133,6 +140,21 @@ watch_intro() {
   done
   return 1
 }
+# Waits up to $1 seconds for the view (hashed by the script's view_hash) to
+# stand still, as the title does once it is drawn; sets still_view to its
+# hash.
+still_view=""
+view_stands() {
+  local h
+  h="$(view_hash)" || return 1
+  [ "$h" = "$still_view" ] && return 0
+  still_view="$h"
+  return 1
+}
+wait_still_view() {
+  still_view=""
+  poll "$1" view_stands
+}
 # True when one of the hashes in intro_views differs from $1.
 intro_showed_other_than() {
   local h
@@ -158,6 +180,17 @@ use_dialog() {
 }
 du_x() { echo $((DX + ($1 * DW + DUW / 2) / DUW)); }
 du_y() { echo $((DY + ($1 * DH + DUH / 2) / DUH)); }
+# Takes a screenshot into file $1 and finds in it the pure yellow of the new
+# row in the table, within the dialog that use_dialog set: yellow_count
+# pixels in the box yellow_box (WxH+X+Y in the dialog).
+yellow_count=0 yellow_box=""
+find_yellow() {
+  local found
+  import -window root "$1" 2>/dev/null || return 1
+  found="$(convert "$1" -crop "${DW}x${DH}+${DX}+${DY}" +repage -fill black +opaque '#FFFF00' \
+    -fill white -opaque '#FFFF00' -format '%[fx:round(mean*w*h)] %@' info: 2>/dev/null)" || return 1
+  yellow_count="${found%% *}" yellow_box="${found#* }"
+}
 
 # Gives each character of $1 outside ASCII a key of its own in the
 # display's keymap. xdotool would otherwise bind such a character to a
@@ -177,22 +210,27 @@ e2e_map_keys() {
   done
 }
 
+# Gives window $1 the keyboard focus, waiting up to 10 seconds until it has
+# it: keys sent before go to another window.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+take_focus() { xdotool windowfocus "$1" 2>/dev/null && has_focus "$1"; }
+focus_window() { poll 10 take_focus "$1"; }
+
 # Types name $2 into the name entry $1 once it has the focus (typed before,
 # the keys go elsewhere and the preset name is stored), then Tab, Tab,
 # space: "ハイスコア", which opens the table.
 enter_name() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || true
-  sleep 0.3
+  focus_window "$1" || fail "the name entry did not take the focus"
   xdotool type --delay 60 "$2"
-  sleep 0.3
   xdotool key Tab Tab space
 }
 
-# Clicks at ($2, $3), the bar's quit button, and waits for process $1 to end.
+# Clicks at ($2, $3), the bar's quit button, and waits for process $1 to
+# end with status 0.
 quit_by_button() {
   xdotool mousemove "$2" "$3" click 1
   wait_gone "$1" 15 || fail "the program did not quit"
-  wait "$1" || true
+  expect_status 0 "$1" "quitting by the bar's button"
 }
 
 # The one row stored in settings file $2 under key $3 by record tool $1:

@@ -38,8 +38,7 @@ for _ in $(seq 1 300); do
 done
 [ -n "$box" ] || fail "no error box"
 import -window root "$out/box.png"
-xdotool windowfocus "$box" 2>/dev/null || true
-sleep 0.3
+focus_window "$box" || fail "the error box did not take the focus"
 xdotool key --window "$box" Return
 
 # One box only: the loads after the first failure are part of an ending
@@ -52,7 +51,5 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end after its error box"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_status 0 "$pid" "the program"
 echo "PASS: error box shown, program ended with status 0"

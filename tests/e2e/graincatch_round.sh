@@ -64,9 +64,9 @@ import -window root "$out/intro.png"
 intro_views=("$(view_hash_in "$out/intro.png")")
 
 watch_intro 60 || fail "Start never became enabled"
-sleep 0.3
+wait_still_view 10 || fail "the title did not stand still"
+titled="$still_view"
 import -window root "$out/title.png"
-titled="$(view_hash)"
 intro_showed_other_than "$titled" || fail "the intro showed nothing but the title"
 
 # lanerunner beside it, opened over it.
@@ -80,35 +80,32 @@ import -window root "$out/side_by_side.png"
 # A second graincatch hands over to the first and leaves.
 e2e_start second "$program" "$out/second.log"
 wait_gone "$second" 15 || { kill "$second" 2>/dev/null || true; fail "the second start did not end"; }
+expect_status 0 "$second" "the second start"
 poll 10 on_top "$frame" || fail "the second start did not raise the first window"
 count=0
 for id in $(xdotool search --pid "$pid" 2>/dev/null || true); do
   [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$title" ] && count=$((count + 1))
 done
 [ "$count" -eq 1 ] || fail "$count windows named $title"
+shows_title() { [ "$(view_hash)" = "$titled" ]; }
+poll 10 shows_title || fail "the raised window does not show the title"
 import -window root "$out/raised.png"
-[ "$(view_hash)" = "$titled" ] || fail "the raised window does not show the title"
 
 # A click into the field starts the round; READY replaces the title.
 click_to_start "$view_x" "$view_y" || fail "the click did not start a round"
-title_replaced() { [ "$(view_hash)" != "$titled" ]; }
+title_replaced() { local h; h="$(view_hash)" && [ "$h" != "$titled" ]; }
 poll 10 title_replaced || fail "READY did not replace the title"
 import -window root "$out/ready.png"
-sleep 3
-import -window root "$out/play.png"
 
 # The round ends some 10 s after the start with its score handed over:
 # the name entry comes.
 entry="$(wait_window "$pid" "すごいハイスコア" 60)" || fail "no name entry after the round"
-sleep 0.5
 import -window root "$out/name_entry.png"
 enter_name "$entry" "$name"
 wait_window "$pid" "ハイスコア" 20 >/dev/null || fail "the table did not open"
-sleep 1.5
 import -window root "$out/table.png"
 xdotool key Return
 wait_window_closed "$pid" "ハイスコア" 10 || fail "the table did not close"
-sleep 0.5
 import -window root "$out/after_round.png"
 
 quit_by_button "$pid" "$quit_x" "$quit_y"

@@ -73,7 +73,8 @@ while [ $SECONDS -lt $deadline ]; do
     [ "$starts" -lt 2 ] || fail "no round scored"
     starts=$((starts + 1))
     xdotool mousemove "$start_x" "$start_y" click 1 mousemove "$view_x" "$view_y"
-    sleep 1
+    # A click that did not take is tried again.
+    wait_start disabled 5 || continue
   else
     for _ in 1 2 3 4 5; do
       xdotool click 5
@@ -82,7 +83,6 @@ while [ $SECONDS -lt $deadline ]; do
   fi
 done
 [ -n "$entry" ] || fail "no round scored"
-sleep 0.5
 import -window root "$out/name_entry.png"
 
 # No game ticks while the dialog is up: the view above the dialog keeps
@@ -98,40 +98,33 @@ sleep 1.5
 # The preset name is selected: typing replaces it.
 enter_name "$entry" "$name"
 table="$(wait_window "$pid" "ハイスコア" 20)" || fail "the table did not open"
-sleep 1.5
-import -window root "$out/table.png"
 
-# The new row (the first) is drawn in yellow: find the yellow pixels in
-# the dialog and check that they sit in row 0 of the picture.
+# The new row (the first) is drawn in yellow once the table has drawn its
+# picture: the yellow pixels of the dialog sit in row 0 of the picture,
+# one row high.
 use_dialog "$table" 211 217
 picture_top=$(( (6 * DH + 108) / 217 ))
-yellow="$(convert "$out/table.png" -crop "${DW}x${DH}+${DX}+${DY}" +repage -fill black +opaque '#FFFF00' \
-  -fill white -opaque '#FFFF00' -format '%[fx:round(mean*w*h)] %@' info:)"
-count="${yellow%% *}"
-box="${yellow#* }"
-echo "yellow pixels: $count in $box (picture top $picture_top)"
-[ "$count" -ge 30 ] || fail "no highlighted row in the table"
-box_top="${box##*+}"
-box_height="${box#*x}"
-box_height="${box_height%%+*}"
-[ "$box_top" -ge $((picture_top + 30)) ] && [ "$box_top" -le $((picture_top + 42)) ] \
-  || fail "the highlight is not on the first row (top $box_top)"
-[ "$box_height" -le 22 ] || fail "more than one row is highlighted (height $box_height)"
+first_row_lit() {
+  find_yellow "$out/table.png" || return 1
+  box_top="${yellow_box##*+}"
+  box_height="${yellow_box#*x}"
+  box_height="${box_height%%+*}"
+  [ "$yellow_count" -ge 30 ] && [ "$box_top" -ge $((picture_top + 30)) ] \
+    && [ "$box_top" -le $((picture_top + 42)) ] && [ "$box_height" -le 22 ]
+}
+poll 10 first_row_lit \
+  || fail "not the first row alone is highlighted: $yellow_count yellow pixels in $yellow_box (picture top $picture_top)"
+echo "yellow pixels: $yellow_count in $yellow_box (picture top $picture_top)"
 
 # Send (143, 170, 50 x 15 dialog units) opens the ranking address.
 xdotool mousemove "$(du_x 168)" "$(du_y 177)"
 sleep 0.3
 xdotool click 1
-for _ in $(seq 1 100); do
-  [ -s "$opened" ] && break
-  sleep 0.1
-done
-[ -s "$opened" ] || fail "Send opened nothing"
+poll 10 test -s "$opened" || fail "Send opened nothing"
 
 # OK (80, 197, 50 x 14) closes the table; the bar's quit button ends.
 xdotool mousemove "$(du_x 105)" "$(du_y 204)" click 1
-wait_window_closed "$pid" "ハイスコア" 10 || true
-sleep 0.5
+wait_window_closed "$pid" "ハイスコア" 10 || fail "OK did not close the table"
 import -window root "$out/after_table.png"
 quit_by_button "$pid" "$quit_x" "$quit_y"
 

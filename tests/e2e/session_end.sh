@@ -36,9 +36,7 @@ end_case() {
   local _
   for _ in $(seq 1 "$times"); do kill -"$signal" "$pid"; done
   wait_gone "$pid" 20 || fail "$signal: the program did not end"
-  local status=0
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "$signal: the program ended with status $status"
+  expect_status 0 "$pid" "$signal: the program"
   local file="$dir/config/PALO-SVENTA/$title.conf"
   [ -f "$file" ] || fail "$signal: nothing was saved"
   "$record_tool" "$file" "$game_id" > "$dir/record.txt" || fail "$signal: the stored record is unusable"

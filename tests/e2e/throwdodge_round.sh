@@ -44,8 +44,14 @@ maker_ref="$out/ref/frame-000130.png"
 shoot_view() { import -window root -crop "500x375+$FX+$((FY + 36))" +repage "$1" 2>/dev/null; }
 view_hash() { region_hash 500 375 "$FX" $((FY + 36)); }
 picture_hash() { convert "$1" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
-# Pixels that differ between two pictures of the same size.
-differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+# Sets differing to the number of pixels that differ between two pictures
+# of the same size; compare's status 1 only says that some do.
+differing=""
+count_differing() {
+  local status=0
+  differing="$(compare -metric AE "$1" "$2" null: 2>&1)" || status=$?
+  [ "$status" -le 1 ] || fail "$1 and $2 cannot be compared: $differing"
+}
 # Waits up to $2 seconds for the view to show the picture $1, and keeps
 # what it showed last in $out/view.png.
 wait_view() {
@@ -59,7 +65,8 @@ wait_view() {
     sleep 0.05
   done
   shoot_view "$out/view.png"
-  echo "last difference: $(differing "$1" "$out/view.png") pixels" >&2
+  count_differing "$1" "$out/view.png"
+  echo "last difference: $differing pixels" >&2
   return 1
 }
 
@@ -79,40 +86,40 @@ cp "$out/view.png" "$out/maker.png"
 
 # Then the title; a click into the field starts the round. The title
 # differs from the maker's logo and is not the blank field between them.
-deadline=$((SECONDS + 30))
-while :; do
-  [ $SECONDS -lt $deadline ] || fail "the title did not show"
-  shoot_view "$out/view.png"
-  if [ "$(differing "$maker_ref" "$out/view.png")" != "0" ] \
-     && [ "$(convert "$out/view.png" -format '%k' info:)" -gt 16 ]; then
-    break
-  fi
-  sleep 0.2
-done
-sleep 0.5
+title_shows() {
+  shoot_view "$out/view.png" || return 1
+  count_differing "$maker_ref" "$out/view.png"
+  [ "$differing" != 0 ] && [ "$(convert "$out/view.png" -format '%k' info:)" -gt 16 ]
+}
+poll 30 title_shows || fail "the title did not show"
 cp "$out/view.png" "$out/title.png"
 wait_start enabled 30 || fail "Start never became enabled"
 click_to_start "$view_x" "$view_y" || fail "the click did not start a round"
-sleep 3
-shoot_view "$out/play.png"
-[ "$(differing "$out/title.png" "$out/play.png")" != "0" ] || fail "the click did not start a round"
+title_left() {
+  shoot_view "$out/play.png" || return 1
+  count_differing "$out/title.png" "$out/play.png"
+  [ "$differing" != 0 ]
+}
+poll 10 title_left || fail "the click did not start a round"
 
 entry="$(wait_window "$pid" "すごいハイスコア" 60)" || fail "no name entry after the round"
-sleep 0.5
 import -window root "$out/name_entry.png"
 enter_name "$entry" "$name"
 table="$(wait_window "$pid" "ハイスコア" 20)" || fail "the table did not open"
-sleep 1.5
-import -window root "$out/table.png"
 
-# The smaller template (211 x 191 dialog units): below the picture, right
-# of OK, where the others have their Send button, is nothing but the
-# dialog's face.
+# The smaller template (211 x 191 dialog units): once the table shows the
+# new row, below the picture, right of OK, where the others have their
+# Send button, is nothing but the dialog's face.
 use_dialog "$table" 211 191
 sx="$(du_x 140)" sy="$(du_y 166)"
-colours="$(convert "$out/table.png" -crop "$(( $(du_x 205) - sx ))x$(( $(du_y 188) - sy ))+$sx+$sy" +repage \
-  -format '%k' info:)"
-[ "$colours" = 1 ] || fail "something is drawn where Send would be ($colours colours)"
+colours=""
+drawn_without_send() {
+  find_yellow "$out/table.png" && [ "$yellow_count" -ge 30 ] || return 1
+  colours="$(convert "$out/table.png" -crop "$(( $(du_x 205) - sx ))x$(( $(du_y 188) - sy ))+$sx+$sy" \
+    +repage -format '%k' info:)" && [ "$colours" = 1 ]
+}
+poll 10 drawn_without_send \
+  || fail "no lit row, or something is drawn where Send would be ($yellow_count yellow pixels, $colours colours)"
 # OK (79, 169, 50 x 14) closes the table.
 xdotool mousemove "$(du_x 104)" "$(du_y 176)" click 1
 wait_window_closed "$pid" "ハイスコア" 10 || fail "OK of the smaller table did not close it"

@@ -31,10 +31,8 @@ play_case() {
   kill -0 "$pid" 2>/dev/null || fail "$name: the program ended on its own"
   [ "$(visible_windows)" -eq 1 ] || fail "$name: a window besides the main one is shown"
   xdotool key Escape
-  local status=0
   wait_gone "$pid" 15 || fail "$name: Escape did not end the program"
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "$name: the program ended with status $status"
+  expect_status 0 "$pid" "$name: the program"
   [ "$(cat "$blocker")" = "in the way" ] || fail "$name: the file in the way was changed"
 }
 
