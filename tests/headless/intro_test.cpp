@@ -1,5 +1,6 @@
 // The maker-logo intro as the headless runner plays it with the test game.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,12 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
+// A run that failed by an exit of its own, not by a signal (which the
+// shell may pass on as a status of 128 and more).
+bool FailedByExit(int status) {
+    return WIFEXITED(status) && WEXITSTATUS(status) != 0 && WEXITSTATUS(status) < 128;
+}
+
 // Runs the intro once for the whole suite; each test reads what it needs.
 class IntroRun : public ::testing::Test {
 protected:
@@ -38,6 +45,8 @@ protected:
         status_ = std::system(cmd.c_str());
     }
     static void TearDownTestSuite() { delete dir_; }
+    // Each test runs on its own too: each sees how the run ended.
+    void SetUp() override { ASSERT_EQ(status_, 0); }
     static std::string Frame(int step) {
         char name[32];
         std::snprintf(name, sizeof name, "/frame-%06d.png", step);
@@ -50,7 +59,6 @@ testsupport::TempBase* IntroRun::dir_ = nullptr;
 int IntroRun::status_ = -1;
 
 TEST_F(IntroRun, SoundsAndHandOverComeAtTheirSteps) {
-    ASSERT_EQ(status_, 0);
     // 87 animation steps; loading at step 87; finish once more than 1500 ms
     // have passed (step 163); the boot task sees the flag at 164 and starts
     // the game at 165.
@@ -155,7 +163,7 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
                                    std::string("--program testgame --time 99999999999999999999")}) {
         SCOPED_TRACE(args);
         const int status = std::system((std::string(PENMO_RUNNER) + " " + args + " 2>/dev/null").c_str());
-        EXPECT_NE(status, 0);
+        EXPECT_TRUE(FailedByExit(status)) << status;
     }
     // A leap day is a real date.
     const std::string ok = std::string(PENMO_RUNNER) + " --program testgame --steps 1 --date 2024-02-29";
@@ -170,7 +178,7 @@ TEST(HeadlessRunTest, AFatalErrorFailsTheRun) {
     std::ofstream(blocker) << "x";
     const std::string cmd = "env -u XDG_RUNTIME_DIR TMPDIR=" + blocker + " " + std::string(PENMO_RUNNER) +
                             " --program testgame --steps 100 --trace " + dir.Path() + "/trace.txt 2>/dev/null";
-    EXPECT_NE(std::system(cmd.c_str()), 0);
+    EXPECT_TRUE(FailedByExit(std::system(cmd.c_str())));
     const auto lines = ReadLines(dir.Path() + "/trace.txt");
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.front().find(" fatal "), std::string::npos) << lines.front();

@@ -166,6 +166,7 @@ TEST(GrainCatchRun, BothButtonsHeldLeaveThePlayerWhereItStands) {
 
 TEST(GrainCatchRun, HiddenModesPlayTheOtherMusicAndHandNothingOver) {
     const RunRecord normal = Play(At(kStart, "start"), Steps(kStillMiss + 260));
+    ASSERT_EQ(normal.status, 0);
     struct Case {
         const char* keys;
         int bonus;

@@ -113,12 +113,13 @@ class LaneRunnerRound : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { round_ = new RunRecord(Play(RoundScript(2), Steps(1400))); }
     static void TearDownTestSuite() { delete round_; }
+    // Each test runs on its own too: each sees how the run ended.
+    void SetUp() override { ASSERT_EQ(round_->status, 0); }
     static RunRecord* round_;
 };
 RunRecord* LaneRunnerRound::round_ = nullptr;
 
 TEST_F(LaneRunnerRound, PadLaunchesAndTheLandingBouncesThreeTimesAudibly) {
-    ASSERT_EQ(round_->status, 0);
     EXPECT_EQ(round_->StepsOf("sound jump.wav once"), std::vector<long>{kJumpStep});
     // Bounces of about 8.9, 4.3 and 2.0 play the sound; the smaller ones and
     // level ground do not. The fourth is the collision.
@@ -326,6 +327,7 @@ TEST(LaneRunnerCalendar, SnowFallsFromDecemberToMarch) {
     // summer's or the winter's.
     auto readyFrame = [](const std::string& date) {
         const RunRecord run = Play("170 start\n", Steps(250).Date(date).Frames(250));
+        EXPECT_EQ(run.status, 0) << date;
         return PixelHash(run.Frame(250));
     };
     const uint32_t summer = readyFrame(kSummer);

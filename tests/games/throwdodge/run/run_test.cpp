@@ -87,6 +87,7 @@ TEST(ThrowDodgeWarmUp, TheSecondOfTheMinuteAloneChoosesTheRound) {
     const RunRecord nextMinute = PlayAtWallClock(1060, kRound, 800);
     const RunRecord at17 = PlayAtWallClock(1037, kRound, 800);
     ASSERT_EQ(at40.status, 0);
+    ASSERT_EQ(nextMinute.status, 0);
     ASSERT_EQ(at17.status, 0);
     EXPECT_EQ(at40.trace, nextMinute.trace);
     // The first target is drawn before the warm-up: the first throw is the
@@ -110,6 +111,7 @@ TEST(ThrowDodgeWarmUp, TheSameArgumentsASecondApartPlayTheSameRound) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         const RunRecord second = PlayWithClock(clock, kRound, 800);
         ASSERT_EQ(first.status, 0);
+        ASSERT_EQ(second.status, 0);
         EXPECT_GE(first.StepsOf("sound poi.wav once").size(), 2u);
         EXPECT_EQ(first.trace, second.trace);
     }
