@@ -133,7 +133,7 @@ TEST_F(DialogBarWidget, LogoStaysClearOfQuitOnANarrowBar) {
     MakeBar(500);
     EXPECT_EQ(bar_->logo->GetPosition(), wxPoint(371, 5));
     bar_->SetSize(0, 0, 300, kBarHeight);
-    barwidgets::Pump(20);
+    barwidgets::PumpUntil([this] { return bar_->logo->GetPosition() == wxPoint(233, 4); });
     EXPECT_EQ(bar_->logo->GetPosition(), wxPoint(233, 4));
 }
 
@@ -226,7 +226,7 @@ TEST_F(DialogBarWidget, ButtonClickReachesTheFrameAndHoverShowsItsTip) {
     up.SetEventObject(quit);
     quit->GetEventHandler()->ProcessEvent(down);
     quit->GetEventHandler()->ProcessEvent(up);
-    barwidgets::Pump(20);
+    barwidgets::PumpUntil([this] { return lastCommand_ != 0 && !theTipWnd.Window()->IsShown(); });
     EXPECT_EQ(lastCommand_, IDC_BAR_QUIT);
     EXPECT_FALSE(theTipWnd.Window()->IsShown()) << "the hover ended with the click";
 }

@@ -293,19 +293,28 @@ TEST_F(OpeningDialogTest, ScreenshotShowsGreyOutlinesOverTheDesktopThenTheWindow
     ASSERT_TRUE(shot);
     EXPECT_TRUE(frameHidden);
     EXPECT_EQ(frame->GetRect(), window);
-    barwidgets::Pump(200);
-    ASSERT_TRUE(Screenshot(after));
 
+    // After: the window where the outlines were, once it has drawn itself,
+    // and no outline left around it.
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage last;
+    Counts shown, around;
+    auto windowDrawn = [&] {
+        if (!Screenshot(after) || !last.LoadFile(after, wxBITMAP_TYPE_PNG)) return false;
+        shown = CountIn(last, window);
+        around = CountIn(last, square);
+        return shown.other > window.width * window.height / 2 && around.grey == 0;
+    };
+    barwidgets::PumpUntil(windowDrawn, 20000);
+    ASSERT_TRUE(last.IsOk());
     if (const char* keep = std::getenv("PENMO_KEEP_SCREENSHOTS")) {
         std::filesystem::copy_file(during, std::string(keep) + "/opening_during.png",
                                    std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(after, std::string(keep) + "/opening_after.png",
                                    std::filesystem::copy_options::overwrite_existing);
     }
-    wxImage first, last;
+    wxImage first;
     ASSERT_TRUE(first.LoadFile(during, wxBITMAP_TYPE_PNG));
-    ASSERT_TRUE(last.LoadFile(after, wxBITMAP_TYPE_PNG));
     // During: the copied desktop with exactly the outlines of the frames
     // up to the one on the screen, grey where they cross the desktop.
     MgXorCanvas expected(copy, geometry.side, geometry.side);
@@ -329,10 +338,7 @@ TEST_F(OpeningDialogTest, ScreenshotShowsGreyOutlinesOverTheDesktopThenTheWindow
         EXPECT_GT(mid.grey, 1000);
     }
     EXPECT_GT(mid.desk, 10 * mid.grey);
-    // After: the window where the outlines were, no outline left around it.
-    const Counts shown = CountIn(last, window);
     EXPECT_GT(shown.other, window.width * window.height / 2);
-    const Counts around = CountIn(last, square);
     EXPECT_EQ(around.grey, 0);
 
     frame->Destroy();
