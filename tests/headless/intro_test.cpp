@@ -1,6 +1,10 @@
 // The maker-logo intro as the headless runner plays it with the test game.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -171,14 +175,20 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
 }
 
 // A run whose program shows a fatal error fails, though it played its
-// steps: here the pack has nowhere to be unpacked.
+// steps: here a sibling holds the extraction lock, so after the bounded
+// wait the pack cannot be unpacked.
 TEST(HeadlessRunTest, AFatalErrorFailsTheRun) {
     testsupport::TempBase dir;
-    const std::string blocker = dir.Path() + "/not-a-folder";
-    std::ofstream(blocker) << "x";
-    const std::string cmd = "env -u XDG_RUNTIME_DIR TMPDIR=" + blocker + " " + std::string(PENMO_RUNNER) +
+    const std::string runtime = dir.Path() + "/runtime";
+    ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((runtime + "/penmo").c_str(), 0700), 0);
+    const int lock = open((runtime + "/penmo/zqvx0000.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    const std::string cmd = "XDG_RUNTIME_DIR=" + runtime + " " + std::string(PENMO_RUNNER) +
                             " --program testgame --steps 100 --trace " + dir.Path() + "/trace.txt 2>/dev/null";
     EXPECT_TRUE(FailedByExit(std::system(cmd.c_str())));
+    close(lock);
     const auto lines = ReadLines(dir.Path() + "/trace.txt");
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.front().find(" fatal "), std::string::npos) << lines.front();
