@@ -45,12 +45,11 @@ e2e_start pid "$program" "$out/program.log"
 frame="$(wait_frame "$pid" "$title" 400 336 60)" || fail "the main window did not appear"
 geometry "$frame"
 FX=$X FY=$Y
-# The program's own icon 128 (32 x 32) is the window's icon.
+# The program's own icon 128 is the window's icon, in 16, 32 and 48 pixels.
 if command -v xprop >/dev/null; then
-  case "$(xprop -id "$frame" _NET_WM_ICON | head -c 200)" in
-    *"Icon (32 x 32)"*) ;;
-    *) fail "the window shows no icon of its own" ;;
-  esac
+  icons="$(xprop -id "$frame" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')"
+  [ "$icons" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) " ] ||
+    fail "the window's icons are not its own 16, 32 and 48 pixel ones: $icons"
 else
   echo "xprop is missing: the window's icon is not checked"
 fi
