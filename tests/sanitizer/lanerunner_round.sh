@@ -81,9 +81,7 @@ frame_settled() {
 # no sanitizer report.
 expect_clean_end() {
   wait_gone "$pid" 60 || fail "$1: the program did not end"
-  local status=0
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "$1: the program ended with status $status"
+  expect_status 0 "$pid" "$1: the program's end"
   if compgen -G "$run/sanitizer.*" > /dev/null; then fail "$1: a sanitizer reported"; fi
   if grep -q -e "runtime error:" -e "Sanitizer" "$run/program.log"; then
     cat "$run/program.log" >&2
