@@ -11,14 +11,34 @@
 
 namespace shellart {
 
+// The 16-pixel icon is set pixel by pixel: shapes scaled down to it lose
+// the eyes' light and the beak. A picture is one string per row and one
+// character per pixel; '.' leaves the pixel as it is, any other character
+// is the colour of that name in the keys.
+struct PixelKey {
+    char name;
+    artgen::Rgb colour;
+};
+using PixelKeys = std::vector<PixelKey>;
+
+// A ramp's outline and its four tones, lightest first, as 'O' and "HBSD".
+PixelKeys RampKeys(const artgen::Ramp& ramp);
+// Stops the drawing program on a character that no key names.
+void PaintPixels(artgen::Canvas& c, int left, int top, const std::vector<const char*>& rows,
+                 const PixelKeys& keys);
+
 struct IconStyle {
     std::vector<artgen::Rgb> tile;  // bands from the top
     artgen::Rgb body;               // Penmo's colour
     // Draws the game's thing on the 32-unit grid scaled by u (size / 32);
     // line is the outline width that suits the size.
     void (*motif)(artgen::Canvas& c, float u, float line);
+    // Draws the game's thing into the 16-pixel icon with PaintPixels, in
+    // the upper right that Penmo's head leaves free; none draws nothing.
+    void (*smallMotif)(artgen::Canvas& c) = nullptr;
 };
 
+// The 32- and 48-pixel icons from shapes, the 16-pixel one pixel by pixel.
 artgen::Canvas DrawIcon(const IconStyle& style, int size);
 
 // main() of a program's icon program: "<program> OUT_DIR PREVIEW_DIR"

@@ -1,4 +1,6 @@
 // The icon 128: Penmo's head on a tile in the game's colours, with falling grains.
+#include <utility>
+
 #include "resources/shell/icon_art.h"
 
 namespace {
@@ -12,10 +14,17 @@ void DrawMotif(Canvas& c, float u, float line) {
              {MakeRamp({250, 230, 170}), Shading::Pillow, 0.6f * u, line});
 }
 
+void DrawSmallMotif(Canvas& c) {
+    const shellart::PixelKeys keys = shellart::RampKeys(MakeRamp({250, 230, 170}));
+    for (auto [x, y] : {std::pair{10, 0}, std::pair{12, 2}, std::pair{10, 4}})
+        shellart::PaintPixels(c, x, y, {".OO.", "OHBO", "OBSO", ".OO."}, keys);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const shellart::IconStyle style{
-        {{236, 196, 112}, {226, 176, 84}, {212, 156, 66}}, {120, 176, 236}, DrawMotif};
+        {{236, 196, 112}, {226, 176, 84}, {212, 156, 66}}, {120, 176, 236}, DrawMotif,
+        DrawSmallMotif};
     return shellart::IconMain(argc, argv, style);
 }

@@ -14,10 +14,24 @@ void DrawMotif(Canvas& c, float u, float line) {
     if (u >= 0.75f) Fill(c, Circle(p(22, 7), 0.8f * u), kEyeDark);
 }
 
+// Outlined only on its shaded side, or the outline is most of the fish.
+void DrawSmallMotif(Canvas& c) {
+    shellart::PixelKeys keys = shellart::RampKeys(MakeRamp(series::kSunYellow));
+    keys.push_back({'E', kEyeDark});
+    shellart::PaintPixels(c, 9, 1,
+                          {"..HHB.O",
+                           ".HHBBOB",
+                           "HEBBBBO",
+                           ".OSSSOS",
+                           "..OOO.O"},
+                          keys);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const shellart::IconStyle style{
-        {{84, 164, 236}, {110, 184, 242}, {150, 204, 246}}, series::kSkyBlue, DrawMotif};
+        {{84, 164, 236}, {110, 184, 242}, {150, 204, 246}}, series::kSkyBlue, DrawMotif,
+        DrawSmallMotif};
     return shellart::IconMain(argc, argv, style);
 }

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <wx/accel.h>
@@ -21,6 +24,8 @@
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "platform/wx/x11_window.h"
+#include "resources/art/series_palette.h"
+#include "resources/shell/shell_palette.h"
 #include "runtime/display.h"
 #include "shell/accelerators.h"
 #include "shell/wx/dialog_bar.h"
@@ -447,6 +452,73 @@ TEST_F(FrameTest, WindowCarriesEachSizeOfTheProgramIcon) {
         }
         std::sort(carried.begin(), carried.end());
         EXPECT_EQ(carried, c.expected);
+        frame_->Destroy();
+        ASSERT_TRUE(GoneAfterIdle());
+        barwidgets::InstallBarPictures();
+    }
+}
+
+// Each program's own 16-pixel icon as the window carries it, drawn for
+// its size rather than scaled down from 32: the corners cut clear like the
+// bigger sizes' corners, in each eye a light with the eye's dark on three
+// sides (touching the pale face on more, it reads as face showing through
+// and the eyes as blobs), and the beak below the eyes, between them.
+TEST_F(FrameTest, EachProgramsSmallIconShowsPenmosFace) {
+    std::vector<std::string> programs;
+    std::istringstream list(PENMO_ICON_PROGRAMS);
+    for (std::string name; std::getline(list, name, ',');) programs.push_back(name);
+    ASSERT_FALSE(programs.empty());
+    for (const std::string& program : programs) {
+        SCOPED_TRACE(program);
+        std::vector<std::vector<uint8_t>> files;
+        std::vector<platform::EmbeddedResource> table = barwidgets::BarPictureTable();
+        for (const char* name : {"128", "128-16", "128-48"}) {
+            const std::string path =
+                std::string(PENMO_BINARY_DIR) + "/assets/shell/" + program + "/" + name + ".png";
+            std::ifstream in(path, std::ios::binary);
+            ASSERT_TRUE(in) << path;
+            files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        table.push_back({"ICON", "128", files[0].data(), files[0].size()});
+        table.push_back({"ICON", "128-16", files[1].data(), files[1].size()});
+        table.push_back({"ICON", "128-48", files[2].data(), files[2].size()});
+        platform::InstallResources(table);
+        if (!weak_) {
+            frame_ = new CMgFrame(MakeStub);
+            weak_ = frame_;
+        }
+        ASSERT_TRUE(frame_->CreateWindow());
+        const wxIcon icon = frame_->GetIcons().GetIcon(wxSize(16, 16), wxIconBundle::FALLBACK_NONE);
+        ASSERT_TRUE(icon.IsOk());
+        ASSERT_EQ(icon.GetWidth(), 16);
+        const wxImage image = wxBitmap(icon).ConvertToImage();
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{15, 0}, std::pair{0, 15}, std::pair{15, 15}})
+            EXPECT_TRUE(image.IsTransparent(x, y)) << "corner " << x << "," << y;
+        EXPECT_FALSE(image.IsTransparent(8, 8));
+
+        const auto is = [&image](int x, int y, artgen::Rgb c) {
+            return x >= 0 && y >= 0 && x < 16 && y < 16 && !image.IsTransparent(x, y) &&
+                   image.GetRed(x, y) == c.r && image.GetGreen(x, y) == c.g && image.GetBlue(x, y) == c.b;
+        };
+        std::vector<std::pair<int, int>> lights;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                if (!is(x, y, series::kSnowWhite)) continue;
+                const int dark = is(x - 1, y, shellart::kEyeDark) + is(x + 1, y, shellart::kEyeDark) +
+                                 is(x, y - 1, shellart::kEyeDark) + is(x, y + 1, shellart::kEyeDark);
+                if (dark >= 3) lights.emplace_back(x, y);
+            }
+        }
+        EXPECT_EQ(lights.size(), 2u);
+        if (lights.size() == 2) {
+            EXPECT_EQ(lights[0].second, lights[1].second);
+            int beak = 0;
+            for (int y = lights[0].second + 1; y < 16; ++y)
+                for (int x = lights[0].first + 1; x < lights[1].first; ++x)
+                    beak += is(x, y, shellart::kBeak);
+            EXPECT_GE(beak, 2);
+        }
+
         frame_->Destroy();
         ASSERT_TRUE(GoneAfterIdle());
         barwidgets::InstallBarPictures();
