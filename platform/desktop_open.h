@@ -15,6 +15,8 @@ inline constexpr std::chrono::milliseconds kDesktopOpenWait{2000};
 // non-zero status or by a signal; one still running after the wait counts
 // as opened and is reaped when it ends. whileWaiting, when set, runs
 // between the wait's short slices (a window's repaints).
+// The opener reads /dev/null; what it prints goes to /dev/null, or to
+// standard error when DebugOutputRequested() (platform/diagnostics.h).
 bool OpenWithDesktop(const std::string& target, const std::function<void()>& whileWaiting = {});
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // A stand-in for the desktop's opener: an xdg-open script in a private
 // folder put first on PATH while the fake lives. Each run appends
 // "pid|argument count|first argument" to its record, then runs the test's
-// commands; wait_release there waits until Release().
+// commands; wait_release there waits until Release(), and note TEXT adds
+// a line to what Notes() reads.
 #pragma once
 #include <signal.h>
 #include <stdlib.h>
@@ -26,11 +27,13 @@ public:
         std::string pattern =
             (std::filesystem::temp_directory_path() / "penmo-opener-XXXXXX").string();
         if (mkdtemp(pattern.data())) dir_ = pattern;
-        const std::string record = dir_ + "/record", release = dir_ + "/release";
+        const std::string record = dir_ + "/record", release = dir_ + "/release",
+                          notes = dir_ + "/notes";
         {
             std::ofstream script(dir_ + "/xdg-open");
             script << "#!/bin/sh\nPATH=/usr/bin:/bin\n"
                    << "wait_release() { while [ ! -e '" << release << "' ]; do sleep 0.01; done; }\n"
+                   << "note() { printf '%s\\n' \"$*\" >> '" << notes << "'; }\n"
                    << "printf '%s|%s|%s\\n' \"$$\" \"$#\" \"$1\" >> '" << record << "'\n"
                    << commands << "\n";
         }
@@ -54,16 +57,9 @@ public:
     FakeOpener& operator=(const FakeOpener&) = delete;
 
     // Each run's "pid|count|argument", in order; only whole lines.
-    std::vector<std::string> Runs() const {
-        std::ifstream in(dir_ + "/record");
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::vector<std::string> runs;
-        std::string s = text.str();
-        for (size_t end; (end = s.find('\n')) != std::string::npos; s.erase(0, end + 1))
-            runs.push_back(s.substr(0, end));
-        return runs;
-    }
+    std::vector<std::string> Runs() const { return Lines("record"); }
+    // What the runs noted, in order; only whole lines.
+    std::vector<std::string> Notes() const { return Lines("notes"); }
     // The process of run i, 0 before it is recorded.
     pid_t Pid(size_t i = 0) const {
         const std::vector<std::string> runs = Runs();
@@ -77,6 +73,17 @@ public:
     void Release() const { std::ofstream(dir_ + "/release").put('\n'); }
 
 private:
+    std::vector<std::string> Lines(const char* file) const {
+        std::ifstream in(dir_ + "/" + file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> lines;
+        std::string s = text.str();
+        for (size_t end; (end = s.find('\n')) != std::string::npos; s.erase(0, end + 1))
+            lines.push_back(s.substr(0, end));
+        return lines;
+    }
+
     std::string dir_;
     std::string oldPath_;
     bool hadPath_ = false;
