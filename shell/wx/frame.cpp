@@ -19,6 +19,7 @@
 #include "shell/wx/dialog_bar.h"
 #include "shell/wx/dialog_entry_points.h"
 #include "shell/help_page.h"
+#include "shell/wx/link_static.h"
 #include "shell/wx/message_box.h"
 #include "shell/wx/opening_dialog.h"
 #include "shell/wx/posted_message.h"
@@ -29,7 +30,7 @@ namespace {
 
 CMgFrame::DocumentOpener& HelpOpener() {
     static CMgFrame::DocumentOpener opener = [](const std::string& path) {
-        wxLaunchDefaultApplication(wxString::FromUTF8(path));
+        MgOpenUrlWithDesktop(path);
     };
     return opener;
 }
