@@ -198,7 +198,9 @@ void CMgDialogBar::OnPaint(wxPaintEvent&) {
 void CMgDialogBar::OnLogoClicked(wxCommandEvent&) {
     int32_t idle = 0;
     if (!homePageOpening.compare_exchange_strong(idle, 1)) return;
-    std::thread(OpenHomePage, homePageOpener, std::string(MgLoadString(IDS_HOME_PAGE))).detach();
+    MgRunLogoWorker([opener = homePageOpener, url = std::string(MgLoadString(IDS_HOME_PAGE))] {
+        OpenHomePage(opener, url);
+    });
 }
 
 void CMgDialogBar::StartFlyIn() {

@@ -1,5 +1,9 @@
 #include "shell/wx/dialog_bar_logo.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <wx/dcclient.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -11,6 +15,10 @@
 namespace {
 
 constexpr const char* kLogoBitmap = "147";
+
+std::mutex workersLock;
+std::condition_variable workersEnded;
+int workersRunning = 0;
 
 wxBitmap LoadLogo() {
     const auto bytes = platform::FindResource("BITMAP", kLogoBitmap);
@@ -53,4 +61,22 @@ void CMgBarLogo::OnLeftDown(wxMouseEvent&) {
     wxCommandEvent command(wxEVT_BUTTON, GetId());
     command.SetEventObject(this);
     GetParent()->GetEventHandler()->ProcessEvent(command);
+}
+
+void MgRunLogoWorker(std::function<void()> work) {
+    {
+        std::lock_guard<std::mutex> hold(workersLock);
+        ++workersRunning;
+    }
+    std::thread([work = std::move(work)] {
+        work();
+        std::lock_guard<std::mutex> hold(workersLock);
+        --workersRunning;
+        workersEnded.notify_all();
+    }).detach();
+}
+
+bool MgWaitForLogoWorkers(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> hold(workersLock);
+    return workersEnded.wait_for(hold, timeout, [] { return workersRunning == 0; });
 }

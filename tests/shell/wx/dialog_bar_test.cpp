@@ -172,18 +172,21 @@ TEST_F(DialogBarWidget, LogoClickWhileAnOpeningRunsDoesNothing) {
     ASSERT_TRUE(barwidgets::PumpUntil([] { return openerCalls.load() == 1; }));
     EXPECT_EQ(MgHomePageOpening(), 1);
     click();
-    barwidgets::Pump(50);
+    EXPECT_EQ(lastCommand_, 0) << "the logo's command stays with the bar";
+    // Whatever the second click set going has ended before the count is
+    // read: a late call cannot slip past the check.
+    openerRelease = true;
+    ASSERT_TRUE(MgWaitForLogoWorkers(std::chrono::seconds(15)));
     EXPECT_EQ(openerCalls.load(), 1);
     EXPECT_EQ(openedUrl, MgLoadString(IDS_HOME_PAGE));
-    EXPECT_EQ(lastCommand_, 0) << "the logo's command stays with the bar";
+    EXPECT_EQ(MgHomePageOpening(), 0);
 
-    openerRelease = true;
-    ASSERT_TRUE(barwidgets::PumpUntil([] { return MgHomePageOpening() == 0; }));
     openerRelease = false;
     click();
     ASSERT_TRUE(barwidgets::PumpUntil([] { return openerCalls.load() == 2; }));
     openerRelease = true;
-    barwidgets::PumpUntil([] { return MgHomePageOpening() == 0; });
+    EXPECT_TRUE(MgWaitForLogoWorkers(std::chrono::seconds(15)));
+    EXPECT_EQ(MgHomePageOpening(), 0);
     MgSetHomePageOpener(nullptr);
 }
 
@@ -201,6 +204,7 @@ TEST_F(DialogBarWidget, TheLogoHandsTheHomePageToTheDesktopOpenerOffTheUiThread)
     const pid_t pid = fake.Pid();
     fake.Release();
     EXPECT_TRUE(barwidgets::PumpUntil([] { return MgHomePageOpening() == 0; }, 15000));
+    EXPECT_TRUE(MgWaitForLogoWorkers(std::chrono::seconds(15)));
     EXPECT_TRUE(testsupport::Eventually([pid] { return testsupport::Reaped(pid); }));
 }
 
