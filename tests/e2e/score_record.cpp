@@ -6,6 +6,10 @@
 // prints "rows=<n>", "name=<UTF-8>", "text=<score text>", "score=<n>",
 // "url=<address>" and "clicks=<n>"; exits 1 when the record is missing or
 // damaged.
+//   e2e_score_record --write PROFILE_FILE GAME_ID NAME SCORE
+// writes a profile file whose record holds one entry, NAME (ASCII) with
+// SCORE, for a test that needs a table with a row.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -16,7 +20,25 @@
 #include "shell/record_codec.h"
 #include "shell/settings_record.h"
 
+namespace {
+
+int WriteRecord(const char* file, const char* gameId, const std::string& name, const char* score) {
+    MgSettings settings;
+    settings.SetDefaults(gameId, MgWorkArea{0, 0, 1024, 768});
+    const int row = MgInsertScore(settings, score, static_cast<uint32_t>(std::stoul(score)));
+    if (row < 0 || name.size() >= sizeof settings.scores[row].playerName) return 1;
+    std::copy(name.begin(), name.end(), settings.scores[row].playerName);
+    settings.loaded = 1;
+    std::ofstream out(file);
+    out << "[mgInfo]\n" << gameId << "=" << settings.EncodedText() << "\n";
+    return out.good() ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 6 && std::string(argv[1]) == "--write")
+        return WriteRecord(argv[2], argv[3], argv[4], argv[5]);
     if (argc != 3) {
         std::fprintf(stderr, "usage: e2e_score_record PROFILE_FILE GAME_ID\n");
         return 2;
