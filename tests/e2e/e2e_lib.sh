@@ -245,3 +245,39 @@ expect_one_row() {
   score="$(sed -n 's/^score=//p' "$out/record.txt")"
   [ "$score" -ge 1 ] || fail "the stored score is $score"
 }
+
+# The shown window of process $1 whose client area is $2 x $3, whatever
+# its name; waiting up to $4 seconds. For reading the caption a program
+# gives its main window.
+find_sized() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
+    geometry "$id" 2>/dev/null || continue
+    if [ "$WIDTH" = "$2" ] && [ "$HEIGHT" = "$3" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+wait_sized() { poll "$4" find_sized "$1" "$2" "$3"; }
+
+# A shown window of process $1 other than window $2, named by its id and
+# caption.
+other_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
+    if [ "$id" != "$2" ]; then
+      echo "$id \"$(xdotool getwindowname "$id" 2>/dev/null || true)\""
+      return 0
+    fi
+  done
+  return 1
+}
+# Fails with message $4 when process $1 shows a window besides window $2 at
+# any time within the next $3 seconds: a box that comes a moment late is
+# seen too.
+expect_no_other_window() {
+  local seen
+  if seen="$(poll "$3" other_window "$1" "$2")"; then fail "$4: $seen"; fi
+}

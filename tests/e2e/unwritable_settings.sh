@@ -14,24 +14,28 @@ program="$1"
 out="$2"
 title="ペンモのキャッチ"
 
-visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
-
 # One case: $1 names it, $2 is the file that stands where a folder must be.
 play_case() {
   local name="$1" blocker="$2"
   local dir="$out/$name"
   e2e_start pid "$program" "$dir/program.log"
   local frame
-  frame="$(wait_window "$pid" "$title" 60)" || fail "$name: the main window did not appear"
+  frame="$(wait_frame "$pid" "$title" 400 336 60)" || fail "$name: the main window did not appear"
   geometry "$frame"
   FX=$X FY=$Y
   # Past the intro (Start enabled), so that the game module runs and saves
   # at the end.
   wait_start enabled 60 || fail "$name: Start never became enabled"
   kill -0 "$pid" 2>/dev/null || fail "$name: the program ended on its own"
-  [ "$(visible_windows)" -eq 1 ] || fail "$name: a window besides the main one is shown"
+  # The settings were read before the window opened and the game module
+  # has started: a box about either may still be on its way.
+  expect_no_other_window "$pid" "$frame" 3 "$name: a window besides the main one is shown"
   xdotool key Escape
-  wait_gone "$pid" 15 || fail "$name: Escape did not end the program"
+  local box
+  if ! wait_gone "$pid" 15; then
+    box="$(other_window "$pid" "$frame")" || box="none"
+    fail "$name: Escape did not end the program (other window: $box)"
+  fi
   expect_status 0 "$pid" "$name: the program"
   [ "$(cat "$blocker")" = "in the way" ] || fail "$name: the file in the way was changed"
 }
