@@ -12,6 +12,7 @@
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
+#include <wx/region.h>
 #include <wx/utils.h>
 
 #include "platform/wx/gtk_desktop.h"
@@ -174,6 +175,17 @@ void CMgOpeningDlg::EndModal(int retCode) {
     if (done_ && IsModal()) wxDialog::EndModal(retCode);
 }
 
+void CMgOpeningDlg::Refresh(bool eraseBackground, const wxRect* rect) {
+    onScreen_.refreshed.push_back(rect ? *rect : wxRect(GetClientSize()));
+    // The window's own refresh invalidates just the area; the top-level
+    // one on GTK queues the whole window whatever area it is given.
+    if (rect) {
+        wxWindow::Refresh(eraseBackground, rect);
+    } else {
+        wxDialog::Refresh(eraseBackground, rect);
+    }
+}
+
 void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
     using Clock = std::chrono::steady_clock;
     if (shared->animState.Load() != kAnimRunning) {
@@ -241,15 +253,19 @@ void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
         // The copy to the screen is part of the frame, as a drawing call
         // of the thread's own would be: a late one delays the frames after
         // it, and no frame is ever skipped. The stop word is polled.
+        Clock::time_point onScreenAt = began;
         {
             std::unique_lock<std::mutex> hold(shared->lock);
             while (shared->shownIndex < index && shared->dialog && !stopRequested())
                 shared->shown.wait_for(hold, std::chrono::milliseconds(1));
+            if (shared->shownIndex == index) onScreenAt = std::max(began, shared->shownAt);
         }
-        // Up to the frame's length and no further: steps of a whole
-        // millisecond would add up to one for every frame.
+        // The frame lasts on the screen: its length counts from when it got
+        // there, so a late paint cannot shorten it. Up to the length and no
+        // further: steps of a whole millisecond would add one to every frame.
         if (!stopRequested())
-            std::this_thread::sleep_until(began + std::chrono::milliseconds(schedule[i].minMs));
+            std::this_thread::sleep_until(onScreenAt +
+                                          std::chrono::milliseconds(schedule[i].minMs));
         if (stopRequested()) {
             shared->animState.Store(kAnimIdle);
             return;
@@ -289,7 +305,7 @@ void CMgOpeningDlg::ShowNewestFrame() {
     }
     // The picture on the dialog changes only in the patches' areas, and
     // only those are painted again.
-    areasShown_.clear();
+    onScreen_ = FrameOnScreen();
     {
         wxMemoryDC onto;
         const bool drawable = shownBitmap_.IsOk();
@@ -304,14 +320,18 @@ void CMgOpeningDlg::ShowNewestFrame() {
             if (drawable)
                 onto.DrawBitmap(BitmapOf(patch.pixels, a.width, a.height), a.x, a.y, false);
             RefreshRect(a, false);
-            areasShown_.push_back(a);
         }
     }
     Update();
     ++framesShown_;
+    // A frame that was not painted (a window the desktop keeps covered)
+    // counts as shown when the update is over.
+    const std::chrono::steady_clock::time_point shownAt =
+        onScreen_.repainted.IsEmpty() ? std::chrono::steady_clock::now() : onScreen_.paintedAt;
     if (Observer()) Observer()(*this, index);
     std::lock_guard<std::mutex> hold(shared_->lock);
     shared_->shownIndex = index;
+    shared_->shownAt = shownAt;
     shared_->shown.notify_all();
 }
 
@@ -322,6 +342,8 @@ void CMgOpeningDlg::OnPaint(wxPaintEvent&) {
     // blank square over the desktop.
     wxPaintDC dc(this);
     if (shownBitmap_.IsOk()) dc.DrawBitmap(shownBitmap_, 0, 0, false);
+    onScreen_.repainted.Union(GetUpdateRegion().GetBox());
+    onScreen_.paintedAt = std::chrono::steady_clock::now();
     if (shared_->placed.load() && IsShown()) shared_->painted.store(true);
 }
 

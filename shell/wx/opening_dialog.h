@@ -7,6 +7,7 @@
 // are there. The done message ends the dialog; nothing else does.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -48,9 +49,12 @@ public:
     bool Show(bool show = true) override;
     // Only the done message ends the dialog.
     void EndModal(int retCode) override;
+    // Repaints only the area given, which GTK's top-level windows do not.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 
     // Called on the user-interface thread after frame `index` of
-    // MgOpeningSchedule() has been put on the screen; tests look there.
+    // MgOpeningSchedule() has been put on the screen; tests look there, and
+    // at LastFrameOnScreen().
     using FrameObserver = std::function<void(CMgOpeningDlg& dialog, int index)>;
     static void SetFrameObserver(FrameObserver observer);
 
@@ -61,8 +65,16 @@ public:
     // side x side); empty before the copy is taken.
     const std::vector<uint32_t>& Snapshot() const { return shared_->snapshot; }
     std::vector<uint32_t> ShownPixels() const;
-    // The areas of the square that the last frame put on the screen.
-    const std::vector<wxRect>& AreasShown() const { return areasShown_; }
+    // What the last frame did on the screen: the areas it asked the toolkit
+    // to repaint, the extent of what the toolkit then handed to the paint
+    // handler (empty: nothing was painted), and when the paint handler had
+    // drawn it; the next frame's length counts from there.
+    struct FrameOnScreen {
+        std::vector<wxRect> refreshed;
+        wxRect repainted;
+        std::chrono::steady_clock::time_point paintedAt;
+    };
+    const FrameOnScreen& LastFrameOnScreen() const { return onScreen_; }
     // Times Show(true) was refused, and frames put on the screen.
     int RefusedShows() const { return refusedShows_; }
     int FramesShown() const { return framesShown_; }
@@ -93,6 +105,7 @@ private:
         std::vector<Patch> patches;       // changes not yet on the screen, in order
         int frameIndex = -1;              // the frame they end with
         int shownIndex = -1;              // the last frame on the screen
+        std::chrono::steady_clock::time_point shownAt;  // when it got there
         std::condition_variable shown;    // shownIndex or dialog changed
     };
 
@@ -108,7 +121,7 @@ private:
     std::shared_ptr<Shared> shared_;
     wxBitmap shownBitmap_;
     std::vector<uint32_t> shownPixels_;
-    std::vector<wxRect> areasShown_;
+    FrameOnScreen onScreen_;
     bool done_ = false;
     int refusedShows_ = 0;
     int framesShown_ = 0;

@@ -1,7 +1,8 @@
 // The opening transition on the display: it ends by itself, is never shown
 // before its copy of the screen exists, ignores Enter, Esc and closing,
-// leaves the copy as it was, and a screenshot taken during it shows grey
-// outlines over the desktop, then the frame where the outlines ended.
+// keeps each frame on the screen for its length, repaints only what a frame
+// changed, leaves the copy as it was, and a screenshot taken during it shows
+// grey outlines over the desktop, then the frame where the outlines ended.
 #include "shell/wx/opening_dialog.h"
 
 #include <gtest/gtest.h>
@@ -93,15 +94,9 @@ TEST_F(OpeningDialogTest, RunsToItsEndUnseenBeforeItsCopyAndIgnoresEnterEscAndCl
     std::vector<int> frames;
     bool shownWithCopy = true;
     bool stayedUp = false;
-    // The most of the square that one frame of each phase puts on the screen.
-    int64_t polygonArea = 0, rectArea = 0;
     CMgOpeningDlg::SetFrameObserver([&](CMgOpeningDlg& dialog, int index) {
         frames.push_back(index);
         shownWithCopy = shownWithCopy && dialog.HasSnapshot() && dialog.IsShown();
-        int64_t area = 0;
-        for (const wxRect& r : dialog.AreasShown()) area += int64_t{r.width} * r.height;
-        int64_t& most = index < kMgOpeningPolygonFrames ? polygonArea : rectArea;
-        most = std::max(most, area);
         if (frames.size() != 1) return;
         for (int key : {WXK_ESCAPE, WXK_RETURN}) {
             wxKeyEvent press(wxEVT_CHAR_HOOK);
@@ -131,13 +126,65 @@ TEST_F(OpeningDialogTest, RunsToItsEndUnseenBeforeItsCopyAndIgnoresEnterEscAndCl
     EXPECT_EQ(dialog.AnimState(), kAnimIdle);
     EXPECT_EQ(dialog.snapRect, (platform::Rect{199, 76, 808, 685}));
     EXPECT_EQ(dialog.GetRect(), wxRect(199, 76, 609, 609));
-    // Only what the outlines touched reached the screen, not the square.
-    EXPECT_LT(polygonArea, 609 * 609 / 5);
-    EXPECT_LT(rectArea, 609 * 609 / 20);
     // The copy is of the desktop, and every outline has been erased again.
     ASSERT_EQ(dialog.Snapshot().size(), 609u * 609u);
     EXPECT_EQ(dialog.Snapshot()[609 * 300 + 300], kDesk);
     EXPECT_EQ(dialog.ShownPixels(), dialog.Snapshot());
+}
+
+// Each frame stays on the screen for its length: the next one is painted no
+// sooner, nor does the dialog close sooner after the last. Each frame has
+// the toolkit repaint only around what it changed: it asks for a small part
+// of the square, and the toolkit paints nothing beyond that.
+TEST_F(OpeningDialogTest, EachFrameLastsItsLengthOnTheScreenAndRepaintsOnlyWhatChanged) {
+    using Clock = std::chrono::steady_clock;
+    struct Seen {
+        int index = -1;
+        Clock::time_point paintedAt;
+        int64_t refreshedArea = 0;
+        wxRect refreshedBox, repainted;
+    };
+    std::vector<Seen> seen;
+    CMgOpeningDlg::SetFrameObserver([&](CMgOpeningDlg& dialog, int index) {
+        const CMgOpeningDlg::FrameOnScreen& frame = dialog.LastFrameOnScreen();
+        Seen& s = seen.emplace_back();
+        s.index = index;
+        s.paintedAt = frame.paintedAt;
+        s.repainted = frame.repainted;
+        for (const wxRect& r : frame.refreshed) {
+            s.refreshedArea += int64_t{r.width} * r.height;
+            s.refreshedBox.Union(r);
+        }
+    });
+    CMgOpeningDlg dialog(platform::Rect{300, 200, 706, 561});
+    ASSERT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    const Clock::time_point closed = Clock::now();
+
+    const std::vector<MgOpeningFrame>& schedule = MgOpeningSchedule();
+    ASSERT_EQ(seen.size(), schedule.size());
+    const int64_t square = int64_t{609} * 609;
+    std::vector<std::string> tooSoon, tooLarge, paintedBeyond;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const Seen& s = seen[i];
+        ASSERT_EQ(s.index, static_cast<int>(i));
+        ASSERT_FALSE(s.repainted.IsEmpty()) << "frame " << i << " was not painted";
+        // Both times come from the one monotonic clock the thread waits on,
+        // so there is no rounding to allow for.
+        const Clock::time_point next = i + 1 < seen.size() ? seen[i + 1].paintedAt : closed;
+        const double lasted = std::chrono::duration<double, std::milli>(next - s.paintedAt).count();
+        if (next - s.paintedAt < std::chrono::milliseconds(schedule[i].minMs))
+            tooSoon.push_back(std::to_string(i) + ": " + std::to_string(lasted) + " ms of " +
+                              std::to_string(schedule[i].minMs));
+        const int64_t most = static_cast<int>(i) < kMgOpeningPolygonFrames ? square / 5 : square / 20;
+        if (s.refreshedArea >= most)
+            tooLarge.push_back(std::to_string(i) + ": " + std::to_string(s.refreshedArea));
+        if (!s.refreshedBox.Contains(s.repainted))
+            paintedBeyond.push_back(std::to_string(i) + ": " + std::to_string(s.repainted.width) +
+                                    " x " + std::to_string(s.repainted.height));
+    }
+    EXPECT_EQ(tooSoon, std::vector<std::string>{});
+    EXPECT_EQ(tooLarge, std::vector<std::string>{});
+    EXPECT_EQ(paintedBeyond, std::vector<std::string>{});
 }
 
 // A drawing side slower than the frames' lengths (a loaded machine) sees
