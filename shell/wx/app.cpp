@@ -1,6 +1,5 @@
 #include "shell/wx/app.h"
 
-#include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/window.h>
@@ -12,7 +11,6 @@
 #include "platform/wx/x11_window.h"
 #include "shell/wx/frame.h"
 #include "shell/wx/message_sorter.h"
-#include "shell/wx/session_end.h"
 #include "shell/wx/settings_storage.h"
 #include "shell/wx/view.h"
 
@@ -32,20 +30,11 @@ private:
 }  // namespace
 
 void CMgApp::OnEndSignal(int) {
-    auto* app = dynamic_cast<CMgApp*>(wxTheApp);
-    // A second signal while closing changes nothing.
-    if (!app || app->endRequested_) return;
-    app->endRequested_ = true;
-    for (wxWindow* window : wxTopLevelWindows) {
-        // The list holds the frame too, and wxDynamicCast casts it to a
-        // dialog before it checks the type: the language's checked cast.
-        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
-            dialog->EndModal(kMgSessionEndResult);
-    }
+    if (auto* app = dynamic_cast<CMgApp*>(wxTheApp)) app->sessionEnd_.Begin();
 }
 
 bool CMgApp::CloseForSessionEnd() {
-    if (!endRequested_ || endHandled_) return false;
+    if (!sessionEnd_.Requested() || endHandled_ || sessionEnd_.ModalLoopsLeft()) return false;
     endHandled_ = true;
     if (CMgFrame* frame = LiveFrame()) {
         frame->Close(true);

@@ -12,6 +12,7 @@
 #include "shell/single_instance.h"
 
 #include "shell/wx/frame.h"
+#include "shell/wx/session_end.h"
 
 class CMgApp : public wxApp {
 public:
@@ -33,15 +34,16 @@ private:
     CMgFrame* LiveFrame() const;
     void TickCheck();
     // SIGTERM, SIGHUP and SIGINT: run from the loop (the toolkit's own
-    // signal handler only wakes it), they end the modal dialogs; the loop
-    // then closes the main window, which saves the settings.
+    // signal handler only wakes it), they end the modal dialogs, innermost
+    // first; once the last has returned, the loop closes the main window,
+    // which saves the settings.
     static void OnEndSignal(int signal);
     bool CloseForSessionEnd();
 
+    MgSessionEnd sessionEnd_;
     wxWeakRef<CMgFrame> frame_;
     uint32_t lastTick_ = 0;
     bool quitRequested_ = false;
-    bool endRequested_ = false;
     bool endHandled_ = false;
 };
 

@@ -7,7 +7,10 @@
 #   term    a round that scores (played as ../e2e/high_score_flow.sh plays
 #           it), a name typed into the name entry, and SIGTERM while the
 #           table is up: the end of the session. The record that the end
-#           saved holds the name.
+#           saved holds the name;
+#   about   SIGTERM while the link's failure box (an opener that exits 1)
+#           stands over the about box: both loops end before the main
+#           window goes, and the end saves the record.
 # A run passes when the program ends with status 0 and no sanitizer
 # reported. Leaks of the system's own libraries are suppressed by
 # SUPPRESSIONS, nothing of ours.
@@ -173,6 +176,34 @@ term_case() {
   echo "term: status 0, no report, score $score stored for $name ($((SECONDS - started_at)) s)"
 }
 
+about_case() {
+  export NO_AT_BRIDGE=1
+  mkdir -p "$out/about/bin"
+  printf '#!/bin/sh\nexit 1\n' > "$out/about/bin/xdg-open"
+  chmod +x "$out/about/bin/xdg-open"
+  PATH="$out/about/bin:$PATH" start_program about ""
+  wait_start enabled 90 || fail "about: Start never became enabled"
+  focus_window "$frame" || fail "about: the main window did not take the focus"
+  xdotool key --window "$frame" F10
+  local about
+  about="$(wait_window "$pid" "バージョン情報" 30)" || fail "about: the about box did not open"
+  # The link: 41, 112, 83 x 8 dialog units of 199 x 239.
+  use_dialog "$about" 199 239
+  xdotool mousemove "$(du_x 50)" "$(du_y 116)"
+  sleep 0.5
+  xdotool click 1
+  wait_window "$pid" "エラー" 30 > /dev/null || fail "about: the failure box did not open"
+  import -window root "$run/box.png"
+  local file="$run/config/PALO-SVENTA/$title.conf"
+  rm -f "$file"
+  kill -TERM "$pid"
+  expect_clean_end about
+  [ -f "$file" ] || fail "about: the session's end saved nothing"
+  "$record_tool" "$file" "$game_id" > "$run/record.txt" || fail "about: the saved record is unusable"
+  echo "about: status 0, no report, record saved ($((SECONDS - started_at)) s)"
+}
+
 escape_case
 term_case
-echo "PASS: both sanitized runs ended with status 0 and no report; the name was saved on SIGTERM"
+about_case
+echo "PASS: the sanitized runs ended with status 0 and no report; the record was saved on SIGTERM"
