@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -32,21 +33,41 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Some editors put it at the top of a file saved as UTF-8.
+// Some editors put one at the top of a file saved as UTF-8, some tools add
+// one more to text that has one, and files joined together carry theirs
+// further down.
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-// The lines without their ends (LF, CRLF or CR alone), one mark at the top
-// of the file read past.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
-    std::vector<std::string_view> lines;
+// The line without the UTF-8 marks among the blanks that lead it: they read
+// as nothing, and a rewrite leaves them out.
+std::string Unmarked(std::string_view line) {
+    std::string out;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line.substr(i).starts_with(kUtf8Mark)) {
+            i += kUtf8Mark.size();
+        } else if (IsBlank(line[i])) {
+            out += line[i++];
+        } else {
+            break;
+        }
+    }
+    out += line.substr(i);
+    return out;
+}
+
+// The lines without their ends (LF, CRLF or CR alone) and their leading
+// marks.
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
     while (!text.empty()) {
         const size_t end = text.find_first_of("\r\n");
         if (end == std::string_view::npos) {
-            lines.push_back(text);
+            // Marks alone after the last line end make no line.
+            if (std::string last = Unmarked(text); !last.empty()) lines.push_back(std::move(last));
             break;
         }
-        lines.push_back(text.substr(0, end));
+        lines.push_back(Unmarked(text.substr(0, end)));
         text.remove_prefix(text.substr(end, 2) == "\r\n" ? end + 2 : end + 1);
     }
     return lines;
@@ -56,10 +77,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 std::string_view LineEndOf(std::string_view text) {
     return text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
 }
-
-// A mark that was not read past is damage on its line: it is no key, and a
-// rewrite drops the line, which at the top of a file would read otherwise.
-bool MarkLed(std::string_view line) { return Trim(line).starts_with(kUtf8Mark); }
 
 // The section name of a header line.
 std::optional<std::string_view> SectionOf(std::string_view line) {
@@ -75,7 +92,6 @@ struct Entry {
 };
 
 std::optional<Entry> EntryOf(std::string_view line) {
-    if (MarkLed(line)) return std::nullopt;
     line = Trim(line);
     if (line.empty() || line.front() == ';' || line.front() == '[') return std::nullopt;
     const size_t eq = line.find('=');
@@ -97,7 +113,7 @@ bool Writable(std::string_view section, std::string_view key, std::string_view v
     if (Trim(section).empty() || HasLineBreak(section) || section.find(']') != std::string_view::npos)
         return false;
     if (k.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos || k.front() == ';' ||
-        k.front() == '[' || MarkLed(k))
+        k.front() == '[' || k.starts_with(kUtf8Mark))  // read past at a line's start
         return false;
     return !HasLineBreak(value);
 }
@@ -149,7 +165,7 @@ std::optional<std::string> MgProfileFind(std::string_view fileText, std::string_
     section = Trim(section);
     key = Trim(key);
     bool inSection = false;
-    for (std::string_view line : SplitLines(fileText)) {
+    for (const std::string& line : SplitLines(fileText)) {
         if (auto name = SectionOf(line)) {
             // Only the first section of that name counts.
             if (inSection) return std::nullopt;
@@ -170,8 +186,7 @@ std::optional<std::string> MgProfileSet(std::string_view fileText, std::string_v
     const std::string_view eol = LineEndOf(fileText);
     const std::string newLine = std::string(key) + "=" + std::string(value);
 
-    std::vector<std::string_view> lines = SplitLines(fileText);
-    std::erase_if(lines, MarkLed);
+    std::vector<std::string> lines = SplitLines(fileText);
     std::optional<size_t> header;
     size_t end = lines.size();
     std::optional<size_t> found;
@@ -189,20 +204,19 @@ std::optional<std::string> MgProfileSet(std::string_view fileText, std::string_v
         }
     }
 
-    std::vector<std::string> out(lines.begin(), lines.end());
     if (found) {
-        out[*found] = newLine;
+        lines[*found] = newLine;
     } else if (header) {
         size_t at = end;
         while (at > *header + 1 && Trim(lines[at - 1]).empty()) --at;
-        out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), newLine);
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), newLine);
     } else {
-        out.push_back("[" + std::string(section) + "]");
-        out.push_back(newLine);
+        lines.push_back("[" + std::string(section) + "]");
+        lines.push_back(newLine);
     }
 
     std::string text;
-    for (const std::string& line : out) {
+    for (const std::string& line : lines) {
         text += line;
         text += eol;
     }
@@ -217,7 +231,8 @@ std::string MgProfileTidy(std::string_view fileText) {
     // The lines before the first header, then each section once.
     std::vector<Section> sections(1);
     Section* current = &sections.front();
-    for (std::string_view line : SplitLines(fileText)) {
+    const std::vector<std::string> lines = SplitLines(fileText);
+    for (std::string_view line : lines) {
         if (!Trim(line).empty() && Trim(line).front() == '[') {
             if (!IsHeader(line)) continue;
             const std::string_view name = *SectionOf(line);

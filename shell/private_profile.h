@@ -1,9 +1,9 @@
 // Ini files in the manner of the private-profile functions: section and key
 // names compared without regard to ASCII case, values trimmed of blanks and
-// of one pair of enclosing quotes. Lines end at LF, CRLF or CR alone; a
-// UTF-8 byte-order mark at the top of a file is read past and not written
-// back. A file named without a directory lives in the directory the four
-// programs share.
+// of one pair of enclosing quotes. Lines end at LF, CRLF or CR alone; UTF-8
+// byte-order marks among the blanks that lead a line, any number of them,
+// are read past and not written back. A file named without a directory lives
+// in the directory the four programs share.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -35,18 +35,18 @@ std::optional<std::string> MgProfileFind(std::string_view fileText, std::string_
 
 // The file text with key set to value in section (added at the section's
 // end, or in a new section at the end of the file); other lines stay as they
-// were, but for a line led by a UTF-8 mark, which at the top of the
-// file would read otherwise. Every line ends in CRLF when the file had one,
-// else in LF. Nothing when a name or the value cannot be written as one
-// line.
+// were, less their leading UTF-8 marks. Every line ends in CRLF when the
+// file had one, else in LF. Nothing when a name or the value cannot be
+// written as one line, or the key starts with a mark, which would read as
+// another key.
 std::optional<std::string> MgProfileSet(std::string_view fileText, std::string_view section,
                                         std::string_view key, std::string_view value);
 
 // The file text with every damaged line dropped (a header without its
 // closing bracket or name, a line that is neither blank, a comment nor a
-// key and its value, a line led by a UTF-8 mark) and the entries of a
-// repeated section moved to the first section of that name. Everything else
-// stays as it was; lines end as MgProfileSet ends them.
+// key and its value) and the entries of a repeated section moved to the
+// first section of that name. Everything else stays as it was; lines end,
+// and lose their leading marks, as MgProfileSet has them.
 std::string MgProfileTidy(std::string_view fileText);
 
 // Copies the value (or defaultValue when the key or the file is missing)

@@ -45,9 +45,10 @@ TEST(ProfileFind, ReadsTheWayTheProfileFunctionsDo) {
     for (const Case& c : cases) EXPECT_EQ(MgProfileFind(file, c.section, c.key), c.value) << c.key;
 }
 
-// Lines end at LF, CRLF or CR alone, and a UTF-8 mark leading the file is
-// read past. Any other mark (a second UTF-8 one, a UTF-16 one, one further
-// down) is damage on its line; the lines after it read as they would.
+// Lines end at LF, CRLF or CR alone. UTF-8 marks among the blanks that lead
+// a line, any number of them, read as nothing: a file saved again by a tool
+// that adds one, two files joined. A UTF-16 mark is damage on its line, and
+// a UTF-8 mark further into a line is part of it.
 TEST(ProfileFind, LineEndsAndByteOrderMarks) {
     const std::string mark = "\xEF\xBB\xBF";
     const std::string plain = "[s]\nb=2\n[t]\na=0\n[s]\na=1\n";
@@ -63,12 +64,19 @@ TEST(ProfileFind, LineEndsAndByteOrderMarks) {
         {"mixed", "[s]\rb=2\r\n[t]\na=0\r\r\n[s]\na=1\r", "2", "0", std::nullopt},
         {"UTF-8 mark", mark + plain, "2", "0", std::nullopt},
         {"UTF-8 mark and CR", mark + "[s]\rb=2\r[t]\ra=0\r", "2", "0", std::nullopt},
-        // The first header is damaged: b falls before any section and the
-        // later [s] is the first of its name.
-        {"doubled UTF-8 mark", mark + mark + plain, std::nullopt, "0", "1"},
+        {"doubled UTF-8 mark", mark + mark + plain, "2", "0", std::nullopt},
+        {"tripled UTF-8 mark, CRLF", mark + mark + mark + "[s]\r\nb=2\r\n[t]\r\na=0\r\n", "2", "0", std::nullopt},
+        {"marks among leading blanks", " " + mark + "\t" + mark + " " + plain, "2", "0", std::nullopt},
+        // The marked [s] is a header like any other: it ends [t], and as a
+        // repeat it is not read.
+        {"marks on later lines",
+         "[s]\n" + mark + "b=2\n" + mark + "; joined\n" + mark + "\n" + mark + mark + "[t]\r" + mark +
+             "a=0\r\n" + mark + "[s]\na=1\n",
+         "2", "0", std::nullopt},
         {"UTF-16 LE mark", "\xFF\xFE" + plain, std::nullopt, "0", "1"},
         {"UTF-16 BE mark", "\xFE\xFF" + plain, std::nullopt, "0", "1"},
-        {"marks on later lines", "[s]\n" + mark + "b=2\n" + mark + "[t]\na=1\n", std::nullopt, std::nullopt, "1"},
+        {"UTF-16 mark behind a UTF-8 one", mark + "\xFF\xFE" + plain, std::nullopt, "0", "1"},
+        {"marks inside lines", "[s]\nb=" + mark + "2\n[t]\na" + mark + "=0\n", mark + "2", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,8 +87,9 @@ TEST(ProfileFind, LineEndsAndByteOrderMarks) {
 }
 
 TEST(ProfileSet, ChangesOnlyTheOneLine) {
+    const std::string mark = "\xEF\xBB\xBF";
     struct Case {
-        const char* before;
+        std::string before;
         const char* key;
         std::optional<std::string> after;
     };
@@ -92,15 +101,23 @@ TEST(ProfileSet, ChangesOnlyTheOneLine) {
         {"[s]\r\nx=1\r\n", "k", "[s]\r\nx=1\r\nk=v\r\n"},
         {"[s]\rx=1\r", "k", "[s]\nx=1\nk=v\n"},
         {"[s]\rx=1\r\n\r", "k", "[s]\r\nx=1\r\nk=v\r\n\r\n"},
-        // A mark is not written back; a second one is damage that would
-        // read as the first at the top of the file, so its line goes.
-        {"\xEF\xBB\xBF[s]\r\nx=1\r\n", "k", "[s]\r\nx=1\r\nk=v\r\n"},
-        {"\xEF\xBB\xBF\xEF\xBB\xBF[s]\nx=1\n", "k", "x=1\n[s]\nk=v\n"},
+        // Marks leading a line are not written back; the rest of the line is.
+        {mark + "[s]\r\nx=1\r\n", "k", "[s]\r\nx=1\r\nk=v\r\n"},
+        {mark + mark + "[s]\nx=1\n", "k", "[s]\nx=1\nk=v\n"},
+        {mark + mark + mark + "[s]\nk=old\n", "k", "[s]\nk=v\n"},
+        {"[a]\nx=1\n" + mark + "[s]\n" + mark + "x=2\n" + mark + ";c\n" + mark + "\n", "k",
+         "[a]\nx=1\n[s]\nx=2\n;c\nk=v\n\n"},
+        {"[s]\n" + mark + "k=old\nx=1\n", "k", "[s]\nk=v\nx=1\n"},
+        {"[s]\nx=1\n" + mark, "k", "[s]\nx=1\nk=v\n"},
+        {" " + mark + "\t" + mark + "[s]\n", "k", " \t[s]\nk=v\n"},
+        {"[s]\nx=" + mark + "1\n", "k", "[s]\nx=" + mark + "1\nk=v\n"},
         {"\xFF\xFE[s]\nx=1\n", "k", "\xFF\xFE[s]\nx=1\n[s]\nk=v\n"},
         {"[s]\n", "a=b", std::nullopt},
         {"[s]\n", "a\nb", std::nullopt},
         {"[s]\n", "[t", std::nullopt},
         {"[s]\n", "  ", std::nullopt},
+        // It would read back as "k".
+        {"[s]\n", " \xEF\xBB\xBF" "k", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(MgProfileSet(c.before, "s", c.key, "v"), c.after) << c.before;
     EXPECT_EQ(MgProfileSet("", "s]", "k", "v"), std::nullopt);

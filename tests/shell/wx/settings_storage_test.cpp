@@ -128,10 +128,11 @@ TEST_F(SettingsStorage, DamagedLinesAreDroppedAtTheNextSaveAndTheRestIsKept) {
     }
 }
 
-// Files as other editors save them: a byte-order mark first, lines ended by
-// CR alone. A UTF-8 mark is read past and the save leaves it out; the save
-// ends every line as it always has, CRLF when the file had one, else LF. A
-// second mark or a UTF-16 one damages the header it stands before, like any
+// Files as other editors save them: byte-order marks, lines ended by CR
+// alone. UTF-8 marks leading a line (one or more at the top, one before a
+// later line of a joined file) are read past and the save leaves them out;
+// the save ends every line as it always has, CRLF when the file had one,
+// else LF. A UTF-16 mark damages the header it stands before, like any
 // other bytes there: the record is not read, the save drops the header and
 // keeps the record's line where it stood.
 TEST_F(SettingsStorage, AByteOrderMarkOrCrLinesKeepTheRecord) {
@@ -145,6 +146,7 @@ TEST_F(SettingsStorage, AByteOrderMarkOrCrLinesKeepTheRecord) {
     const std::string cr = "[mgInfo]\r" + record + "\r[other]\rkeep=yes\r";
     // "@" stands for the record line the save writes.
     const std::string savedLf = "[mgInfo]\n@\n[other]\nkeep=yes\n";
+    const std::string savedCrLf = "[mgInfo]\r\n@\r\n[other]\r\nkeep=yes\r\n";
     const std::string savedDamaged = record + "\n[other]\nkeep=yes\n[mgInfo]\n@\n";
     struct Case {
         const char* name;
@@ -154,12 +156,25 @@ TEST_F(SettingsStorage, AByteOrderMarkOrCrLinesKeepTheRecord) {
     };
     const Case cases[] = {
         {"UTF-8 mark, LF", mark + lf, true, savedLf},
-        {"UTF-8 mark, CRLF", mark + crlf, true, "[mgInfo]\r\n@\r\n[other]\r\nkeep=yes\r\n"},
+        {"UTF-8 mark, CRLF", mark + crlf, true, savedCrLf},
         {"CR", cr, true, savedLf},
         {"UTF-8 mark, CR", mark + cr, true, savedLf},
-        {"doubled UTF-8 mark", mark + mark + lf, false, savedDamaged},
+        {"doubled UTF-8 mark", mark + mark + lf, true, savedLf},
+        {"tripled UTF-8 mark, CRLF", mark + mark + mark + crlf, true, savedCrLf},
+        {"doubled UTF-8 mark, CR", mark + mark + cr, true, savedLf},
+        {"a mark before a later header", "[other]\nkeep=yes\n" + mark + "[mgInfo]\n" + record + "\n", true,
+         "[other]\nkeep=yes\n[mgInfo]\n@\n"},
+        {"marks before each joined file, CRLF",
+         mark + "[other]\r\nkeep=yes\r\n" + mark + mark + "[mgInfo]\r\n" + record + "\r\n", true,
+         "[other]\r\nkeep=yes\r\n[mgInfo]\r\n@\r\n"},
+        {"a mark before the record", "[mgInfo]\n" + mark + record + "\n[other]\nkeep=yes\n", true, savedLf},
+        {"a mark alone after the last line", lf + mark, true, savedLf},
+        {"marks before a comment and a blank line",
+         "[mgInfo]\n" + record + "\n" + mark + "; joined\n" + mark + "\n[other]\nkeep=yes\n", true,
+         "[mgInfo]\n@\n; joined\n\n[other]\nkeep=yes\n"},
         {"UTF-16 LE mark", "\xFF\xFE" + lf, false, savedDamaged},
         {"UTF-16 BE mark", "\xFE\xFF" + lf, false, savedDamaged},
+        {"UTF-16 mark behind a UTF-8 one", mark + "\xFF\xFE" + lf, false, savedDamaged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
