@@ -85,7 +85,7 @@ ask_for_path() {
 }
 
 # Another window of the program named $1 than the main window.
-other_window() {
+named_window_besides_frame() {
   local id
   for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
     [ "$id" = "$frame" ] && continue
@@ -97,7 +97,7 @@ other_window() {
 # A window named $1 comes up at any time until the program has ended.
 watch_for_none() {
   while kill -0 "$pid" 2>/dev/null; do
-    other_window "$1" > /dev/null && return 1
+    named_window_besides_frame "$1" > /dev/null && return 1
     sleep 0.1
   done
   return 0
@@ -160,7 +160,7 @@ case_help_box() {
   cp "$program" "$dir/alone/lanerunner"
   start_case "$dir/alone/lanerunner"
   frame_key F9
-  poll 20 other_window "$title" > /dev/null || fail "$case: the missing page's box did not open"
+  poll 20 named_window_besides_frame "$title" > /dev/null || fail "$case: the missing page's box did not open"
   end_session
 }
 
