@@ -63,6 +63,7 @@ bool CMgLinkStatic::Create(wxWindow* parent, wxWindowID id, const wxString& text
     Bind(wxEVT_LEFT_DOWN, &CMgLinkStatic::OnLeftDown, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CMgLinkStatic::OnCaptureLost, this);
     Bind(wxEVT_MOUSE_CAPTURE_CHANGED, &CMgLinkStatic::OnCaptureChanged, this);
+    captureKeys_ = std::make_unique<CMgCaptureKeys>(*this);
     PreSubclassWindow();
     return true;
 }

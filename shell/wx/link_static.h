@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <wx/control.h>
@@ -11,6 +12,7 @@
 #include <wx/font.h>
 
 #include "shell/flex_button_rules.h"
+#include "shell/wx/capture_keys.h"
 
 class wxDC;
 
@@ -75,6 +77,8 @@ private:
 
     MgLinkAlign align_ = MgLinkAlign::Left;
     bool centreVertically_ = false;
+    // The hover's capture leaves the keys to the dialog.
+    std::unique_ptr<CMgCaptureKeys> captureKeys_;
 };
 
 // Opens url with the desktop's opener program, handed the address as its

@@ -9,6 +9,7 @@
 #include <wx/mstream.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include "platform/clock.h"
@@ -125,6 +126,53 @@ TEST_F(AboutDialogTest, AProgramWithItsOwnPartnerLinksThatPage) {
     EXPECT_EQ(about.homeLink->GetLabel().utf8_string(), "https://www.example.org/hubo-media/");
     EXPECT_EQ(about.homeLink->url, "https://www.example.org/hubo-media/");
     EXPECT_EQ(about.homeLink->TipText().utf8_string(), "HUBO Mediaホームページ");
+}
+
+// The real pointer resting on the link of a shown box, then a real key:
+// the hover's capture must leave the key to the box.
+TEST_F(AboutDialogTest, KeysReachTheBoxWhileThePointerRestsOnTheLink) {
+    wxFrame* owner = barwidgets::MakeActiveFrame(wxSize(500, 560));
+    const struct {
+        int key;
+        const char* name;
+        int ended;
+    } cases[] = {{WXK_ESCAPE, "Esc", kMgAboutCancelId},
+                 {WXK_RETURN, "Enter", kMgAboutOkId},
+                 {WXK_SPACE, "Space", kMgAboutOkId}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMgAboutDlg about(owner, Info(), MgSettings{});
+        bool okFocused = false, hovered = false, endedByKey = false;
+        ModalScript script;
+        script.Then<CMgAboutDlg>([&](CMgAboutDlg& box) {
+            // What a window manager does for a new dialog; the toolkit's
+            // first focus goes by place (the picture), so OK is given it.
+            box.Raise();
+            wxWindow* ok = box.FindWindow(kMgAboutOkId);
+            barwidgets::PumpUntil([&] { return box.IsActive(); }, 10000);
+            ok->SetFocus();
+            okFocused = barwidgets::PumpUntil([&] { return wxWindow::FindFocus() == ok; }, 10000);
+            // Off the link first, so that arriving on it is a real move.
+            wxUIActionSimulator input;
+            input.MouseMove(box.ClientToScreen(wxPoint(2, 2)));
+            barwidgets::PumpUntil([&] { return box.homeLink->hovering == 0; }, 500);
+            const wxRect link = box.homeLink->GetScreenRect();
+            input.MouseMove(link.GetPosition() + wxPoint(4, link.height / 2));
+            hovered = barwidgets::PumpUntil(
+                [&] { return box.homeLink->hovering == 1 && box.homeLink->HasCapture(); }, 10000);
+            input.Char(c.key);
+            endedByKey = barwidgets::PumpUntil([&] { return !box.IsModal(); }, 10000);
+            if (box.IsModal()) box.EndModal(-1);
+        });
+        const int result = about.ShowModal();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(okFocused);
+        EXPECT_TRUE(hovered);
+        EXPECT_TRUE(endedByKey);
+        EXPECT_EQ(result, c.ended);
+    }
+    owner->Destroy();
+    barwidgets::Pump(10);
 }
 
 class StubGame final : public CMgGameBase {
