@@ -69,6 +69,7 @@ bool CFlexButton::Create(wxWindow* parent, wxWindowID id, const wxString& captio
     Bind(wxEVT_MOUSE_CAPTURE_CHANGED, &CFlexButton::OnCaptureChanged, this);
     Bind(wxEVT_SET_FOCUS, &CFlexButton::OnSetFocus, this);
     Bind(wxEVT_KILL_FOCUS, &CFlexButton::OnKillFocus, this);
+    captureKeys_ = std::make_unique<CMgCaptureKeys>(*this);
     return true;
 }
 

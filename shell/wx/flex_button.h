@@ -9,6 +9,7 @@
 #include <wx/control.h>
 
 #include "shell/flex_button_rules.h"
+#include "shell/wx/capture_keys.h"
 #include "shell/wx/flex_image.h"
 
 class CFlexButton : public wxControl {
@@ -89,4 +90,6 @@ private:
     void PostClick();
 
     bool hovering_ = false;
+    // Hover and press take the capture, not the keys of the window.
+    std::unique_ptr<CMgCaptureKeys> captureKeys_;
 };

@@ -7,6 +7,7 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
+#include <wx/uiaction.h>
 
 #include "shell/wx/mem_dc.h"
 #include "tests/shell/wx/bar_widget_env.h"
@@ -163,6 +164,45 @@ TEST_F(FlexButtonWidget, NoHoverWhileTheTopLevelWindowIsNotActive) {
     EXPECT_FALSE(b->HasCapture());
     EXPECT_EQ(b->hoverStarts, 0);
     other->Destroy();
+}
+
+// The real pointer over the button, resting or pressed, and a real Esc:
+// the capture it holds must leave the key to the window's char hook, as a
+// dialog ends itself there.
+TEST_F(FlexButtonWidget, KeysReachTheWindowsCharHookWhileHoveredOrPressed) {
+    std::vector<int> hooked;
+    frame_->Bind(wxEVT_CHAR_HOOK, [&hooked](wxKeyEvent& e) { hooked.push_back(e.GetKeyCode()); });
+    ProbeButton* b = AddButton(1010);
+    // The keys go to the focused window, the panel here (a view in the
+    // program); the button keeps no focus.
+    panel_->SetFocus();
+    ASSERT_TRUE(barwidgets::PumpUntil([this] { return wxWindow::FindFocus() == panel_; }, 10000));
+    wxUIActionSimulator input;
+    for (const bool pressing : {false, true}) {
+        SCOPED_TRACE(pressing ? "pressed" : "hovered");
+        hooked.clear();
+        const int commandsBefore = commands_;
+        // Off the button first, so that arriving on it is a real move.
+        input.MouseMove(panel_->ClientToScreen(wxPoint(150, 60)));
+        barwidgets::PumpUntil([b] { return !b->HasCapture(); }, 500);
+        input.MouseMove(b->ClientToScreen(wxPoint(12, 12)));
+        ASSERT_TRUE(barwidgets::PumpUntil([b] { return b->HasCapture(); }, 10000));
+        if (pressing) {
+            input.MouseDown();
+            EXPECT_TRUE(barwidgets::PumpUntil([b] { return b->pressed == 1; }, 10000));
+        }
+        input.Char(WXK_ESCAPE);
+        EXPECT_TRUE(barwidgets::PumpUntil([&hooked] { return !hooked.empty(); }, 10000));
+        EXPECT_EQ(hooked, std::vector<int>{WXK_ESCAPE});
+        if (pressing) {
+            // The press goes on as before: its release is the click.
+            EXPECT_TRUE(b->HasCapture());
+            input.MouseUp();
+            const auto clicked = [&] { return commands_ == commandsBefore + 1; };
+            EXPECT_TRUE(barwidgets::PumpUntil(clicked, 10000));
+            EXPECT_EQ(lastId_, 1010);
+        }
+    }
 }
 
 TEST_F(FlexButtonWidget, RadioClickUnchecksItsGroupAndCheckToggles) {
