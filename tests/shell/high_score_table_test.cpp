@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,10 +15,15 @@ namespace {
 // Entry i of a starting table has the text "t<i>" and the name "n<i>".
 MgSettings TableOf(const std::vector<uint32_t>& scores) {
     MgSettings s;
-    for (size_t i = 0; i < scores.size(); ++i) {
-        std::snprintf(s.scores[i].scoreText, sizeof s.scores[i].scoreText, "t%zu", i);
-        std::snprintf(s.scores[i].playerName, sizeof s.scores[i].playerName, "n%zu", i);
-        s.scores[i].score = scores[i];
+    // More scores than the table holds would write past it.
+    EXPECT_LE(scores.size(), std::size(s.scores));
+    const size_t count = std::min(scores.size(), std::size(s.scores));
+    for (size_t i = 0; i < count; ++i) {
+        MgScoreEntry& e = s.scores[i];
+        // The fields start zeroed, so a copy one short of their size ends in NUL.
+        ("t" + std::to_string(i)).copy(e.scoreText, sizeof e.scoreText - 1);
+        ("n" + std::to_string(i)).copy(e.playerName, sizeof e.playerName - 1);
+        e.score = scores[i];
     }
     return s;
 }

@@ -8,7 +8,11 @@ namespace {
 using tools::PutLe16;
 using tools::PutLe32;
 
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+// Byte by byte: a range insert here makes GCC 12 warn of an overflow that
+// cannot happen.
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 }  // namespace
 
