@@ -50,7 +50,13 @@ void DrawPrefixText(wxDC& dc, const wxString& caption, int x, int y) {
 
 }  // namespace
 
-CFlexButton::~CFlexButton() { ReleaseAllImages(); }
+CFlexButton::~CFlexButton() {
+    // A button under the resting pointer holds the capture when its window
+    // goes (Quit, the session's end); the toolkit must not see it destroyed
+    // with the capture held.
+    if (HasCapture()) ReleaseMouse();
+    ReleaseAllImages();
+}
 
 bool CFlexButton::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                          const wxPoint& pos, const wxSize& size, uint32_t buttonStyle) {

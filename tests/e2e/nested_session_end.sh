@@ -5,13 +5,15 @@
 #   about          the about box
 #   link_box       the link's failure box over the about box (an opener
 #                  that exits 1)
-#   link_wait      the about box while a slow opener is waited for; no
-#                  failure box comes up afterwards
+#   link_wait      the about box while the opener is waited for; its
+#                  failure comes after the end, and no box comes up
 #   help_box       the missing help page's box over the main window
 #   table          the high-score table
 #   table_path     the ranking path dialog over the table
 #   table_refused  the refused address's box over the table
 #   fatal_box      the fatal error's box at the start (nothing to save)
+#   bar_hover      no box, the pointer resting on a button of the bar,
+#                  which holds the mouse while the pointer is over it
 # The settings file is removed before the signal where the program had
 # written one, so the file found afterwards is the end's.
 #
@@ -143,12 +145,12 @@ case_link_box() {
 }
 
 case_link_wait() {
-  fake_opener "sleep 30; exit 1"
+  # The opener itself ends the session, then fails within the wait.
+  fake_opener 'kill -TERM $PPID; sleep 0.5; exit 1'
   start_case
   open_about
   click_link
   poll 20 test -s "$dir/opened" || fail "$case: the opener did not start"
-  kill -TERM "$pid"
   watch_for_none "エラー" || fail "$case: a failure box came up after the end"
   expect_status 0 "$pid" "$case: the program"
   [ -f "$dir/config/PALO-SVENTA/$title.conf" ] || fail "$case: the session's end saved nothing"
@@ -211,7 +213,18 @@ case_fatal_box() {
   end_session nothing
 }
 
-for c in about link_box link_wait help_box table table_path table_refused fatal_box; do
+case_bar_hover() {
+  start_case
+  # Over the bar's buttons to the help button (130, 18), and resting there.
+  local x
+  for x in 22 56 96 130; do
+    xdotool mousemove $((FX + x)) $((FY + 18))
+    sleep 0.3
+  done
+  end_session
+}
+
+for c in about link_box link_wait help_box table table_path table_refused fatal_box bar_hover; do
   (run_case "$c")
 done
 echo "PASS: every session end over a box or dialog ended with status 0 and saved"
