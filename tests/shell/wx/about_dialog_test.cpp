@@ -145,12 +145,11 @@ TEST_F(AboutDialogTest, KeysReachTheBoxWhileThePointerRestsOnTheLink) {
         bool okFocused = false, hovered = false, endedByKey = false;
         ModalScript script;
         script.Then<CMgAboutDlg>([&](CMgAboutDlg& box) {
-            // What a window manager does for a new dialog; the toolkit's
-            // first focus goes by place (the picture), so OK is given it.
+            // What a window manager does for a new dialog; OK then has the
+            // keyboard.
             box.Raise();
             wxWindow* ok = box.FindWindow(kMgAboutOkId);
             barwidgets::PumpUntil([&] { return box.IsActive(); }, 10000);
-            ok->SetFocus();
             okFocused = barwidgets::PumpUntil([&] { return wxWindow::FindFocus() == ok; }, 10000);
             // Off the link first, so that arriving on it is a real move.
             wxUIActionSimulator input;
