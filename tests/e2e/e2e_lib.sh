@@ -281,3 +281,20 @@ expect_no_other_window() {
   local seen
   if seen="$(poll "$3" other_window "$1" "$2")"; then fail "$4: $seen"; fi
 }
+
+# A sibling program stopped in the middle of its extraction, for the
+# folders e2e_private_home made under $1: a process of the script holds
+# the pack's extraction lock until the script ends. Stopping the sleeping
+# process frees the lock.
+hold_extraction_lock() {
+  mkdir -m 700 "$1/runtime/penmo"
+  local lock="$1/runtime/penmo/zqvx0000.lock"
+  (
+    exec 9> "$lock"
+    flock 9
+    exec sleep 600
+  ) &
+  e2e_pids+=("$!")
+  poll 10 lock_taken "$lock" || fail "the sibling's lock was not taken"
+}
+lock_taken() { ! flock -n "$1" true; }

@@ -15,17 +15,7 @@ program="$1"
 out="$2"
 rm -rf "$out"
 e2e_private_home
-mkdir -m 700 "$out/runtime/penmo"
-lock="$out/runtime/penmo/zqvx0000.lock"
-# The sleeping process itself holds the lock, so stopping it frees the lock.
-(
-  exec 9> "$lock"
-  flock 9
-  exec sleep 600
-) &
-e2e_pids+=("$!")
-lock_taken() { ! flock -n "$lock" true; }
-poll 10 lock_taken || fail "the sibling's lock was not taken"
+hold_extraction_lock "$out"
 
 e2e_start pid "$program" "$out/program.log"
 

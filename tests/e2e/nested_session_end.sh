@@ -198,16 +198,7 @@ case_table_refused() {
 
 case_fatal_box() {
   # A sibling holds the extraction lock: the pack cannot be unpacked.
-  mkdir -m 700 "$dir/runtime/penmo"
-  local lock="$dir/runtime/penmo/zqvx0000.lock"
-  (
-    exec 9> "$lock"
-    flock 9
-    exec sleep 600
-  ) &
-  e2e_pids+=("$!")
-  lock_taken() { ! flock -n "$lock" true; }
-  poll 10 lock_taken || fail "$case: the sibling's lock was not taken"
+  hold_extraction_lock "$dir"
   e2e_start pid "$program" "$dir/program.log"
   poll 60 find_window "$pid" "Error" > /dev/null || fail "$case: no error box"
   end_session nothing
