@@ -19,7 +19,7 @@
 #include "shell/wx/dialog_bar.h"
 #include "shell/wx/dialog_entry_points.h"
 #include "shell/help_page.h"
-#include "shell/wx/link_static.h"
+#include "shell/wx/desktop_opener.h"
 #include "shell/wx/message_box.h"
 #include "shell/wx/opening_dialog.h"
 #include "shell/wx/posted_message.h"

@@ -16,7 +16,7 @@
 #include "platform/resources.h"
 #include "shell/cp932.h"
 #include "shell/wx/flex_button.h"
-#include "shell/wx/link_static.h"
+#include "shell/wx/desktop_opener.h"
 #include "shell/high_score_reveal.h"
 #include "shell/high_score_table.h"
 #include "shell/high_score_tip.h"

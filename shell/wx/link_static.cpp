@@ -1,11 +1,10 @@
 #include "shell/wx/link_static.h"
 
 #include <wx/dcclient.h>
-#include <wx/evtloop.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 
-#include "platform/desktop_open.h"
+#include "shell/wx/desktop_opener.h"
 #include "shell/wx/message_box.h"
 
 namespace {
@@ -26,14 +25,6 @@ CMgLinkStatic::ErrorBox& FailedBox() {
 wxColour ToColour(ColorRef c) { return wxColour(ColorRefR(c), ColorRefG(c), ColorRefB(c)); }
 
 }  // namespace
-
-bool MgOpenUrlWithDesktop(const std::string& url) {
-    // Repaints go on while the opener is waited for; input waits until
-    // after, so nothing is clicked into meanwhile.
-    return platform::OpenWithDesktop(url, [] {
-        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
-    });
-}
 
 void CMgLinkStatic::SetActions(UrlOpener opener, ErrorBox failed) {
     Opener() = opener ? std::move(opener) : UrlOpener(&MgOpenUrlWithDesktop);

@@ -80,9 +80,3 @@ private:
     // The hover's capture leaves the keys to the dialog.
     std::unique_ptr<CMgCaptureKeys> captureKeys_;
 };
-
-// Opens url with the desktop's opener program, handed the address as its
-// one argument (no shell), and waits a short while for its verdict with
-// the windows repainting. False when it cannot be started or fails within
-// the wait.
-bool MgOpenUrlWithDesktop(const std::string& url);

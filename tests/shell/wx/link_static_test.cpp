@@ -2,6 +2,7 @@
 // that follows the mouse capture, its size against the template rectangle,
 // a failed and a good open, the desktop opener's argument handling, and
 // its verdict behind a link in a modal dialog.
+#include "shell/wx/desktop_opener.h"
 #include "shell/wx/link_static.h"
 
 #include <gtest/gtest.h>
