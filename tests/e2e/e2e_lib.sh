@@ -298,3 +298,11 @@ hold_extraction_lock() {
   poll 10 lock_taken "$lock" || fail "the sibling's lock was not taken"
 }
 lock_taken() { ! flock -n "$1" true; }
+
+# Writes $1/bin/xdg-open, a stand-in for the desktop's opener that runs the
+# shell commands $2; the caller puts $1/bin first on PATH.
+e2e_fake_opener() {
+  mkdir -p "$1/bin"
+  printf '#!/bin/sh\n%s\n' "$2" > "$1/bin/xdg-open"
+  chmod +x "$1/bin/xdg-open"
+}

@@ -32,11 +32,10 @@ rm -rf "$out"
 mkdir -p "$out"
 export PENMO_WALL_CLOCK=1781524841 TZ=UTC
 
-# An opener on PATH that records its start and runs $1.
+# An opener first on PATH that records its start and runs $1.
 fake_opener() {
-  mkdir -p "$dir/bin"
-  printf '#!/bin/sh\necho started >> "%s"\n%s\n' "$dir/opened" "$1" > "$dir/bin/xdg-open"
-  chmod +x "$dir/bin/xdg-open"
+  e2e_fake_opener "$dir" "echo started >> \"$dir/opened\"
+$1"
   export PATH="$dir/bin:$PATH"
 }
 

@@ -178,9 +178,7 @@ term_case() {
 
 about_case() {
   export NO_AT_BRIDGE=1
-  mkdir -p "$out/about/bin"
-  printf '#!/bin/sh\nexit 1\n' > "$out/about/bin/xdg-open"
-  chmod +x "$out/about/bin/xdg-open"
+  e2e_fake_opener "$out/about" "exit 1"
   PATH="$out/about/bin:$PATH" start_program about ""
   wait_start enabled 90 || fail "about: Start never became enabled"
   focus_window "$frame" || fail "about: the main window did not take the focus"
