@@ -131,11 +131,6 @@ void CMgAboutDlg::OnInitDialog(const MgGameInfo& info, const MgSettings& setting
 
 int CMgAboutDlg::ShowModal() {
     CentreOnParent();
-    // OK is the first stop of the keyboard, so Space presses it; the
-    // toolkit's own first focus goes to the picture above it.
-    CallAfter([this] {
-        if (wxWindow* ok = FindWindow(kMgAboutOkId)) ok->SetFocus();
-    });
     return wxDialog::ShowModal();
 }
 

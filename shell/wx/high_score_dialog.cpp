@@ -96,6 +96,9 @@ wxString FieldText(const char* field, size_t size) {
 
 CMgPicture::CMgPicture(wxWindow* parent, wxWindowID id, const wxPoint& at)
     : wxWindow(parent, id, at, wxDefaultSize, wxBORDER_SUNKEN) {
+    // The toolkit's window was made focusable before the override above
+    // existed.
+    SetCanFocus(false);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);

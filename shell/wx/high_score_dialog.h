@@ -24,10 +24,13 @@ inline constexpr int kMgHighScoreSendId = 1101;
 inline constexpr int kMgHighScorePictureId = 1016;
 
 // The bitmap static of the template: shows one bitmap at its top left and
-// takes that bitmap's size.
+// takes that bitmap's size. Like every static it never takes the focus, so
+// the keyboard stays with the dialog's first tab stop, even after a click
+// into the picture.
 class CMgPicture : public wxWindow {
 public:
     CMgPicture(wxWindow* parent, wxWindowID id, const wxPoint& at);
+    bool AcceptsFocus() const override { return false; }
     // Shows image and redraws at once.
     void SetImage(const wxBitmap& image);
     const wxBitmap& Image() const { return image_; }

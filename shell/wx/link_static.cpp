@@ -47,6 +47,9 @@ bool CMgLinkStatic::Create(wxWindow* parent, wxWindowID id, const wxString& text
     align_ = align;
     centreVertically_ = centreVertically;
     if (!wxControl::Create(parent, id, at, size, wxBORDER_NONE)) return false;
+    // A static: a click opens the address and leaves the keyboard where
+    // it was.
+    SetCanFocus(false);
     SetLabel(text);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CMgLinkStatic::OnPaint, this);

@@ -23,6 +23,7 @@ class CMgLinkStatic : public wxControl {
 public:
     CMgLinkStatic() = default;
     ~CMgLinkStatic() override;
+    bool AcceptsFocus() const override { return false; }
 
     // The dialog's binding of the template control: the window with its
     // text at the template rectangle, then the link's set-up (address from

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <set>
 
+#include <wx/button.h>
+#include <wx/uiaction.h>
+
+#include "runtime/game_descriptor.h"
 #include "shell/wx/flex_button.h"
 #include "shell/high_score_reveal.h"
 #include "shell/string_table.h"
@@ -126,6 +130,73 @@ TEST_F(HighScoreDialog, ClosingDuringTheRevealStopsTheThreadFirst) {
         });
         EXPECT_EQ(table.ShowModal(), 2) << waitMs;
         EXPECT_TRUE(script.Done());
+    }
+}
+
+// OK has the keyboard from the moment the table opens, in both templates,
+// with the real pointer resting on the picture, after a click into it or
+// resting on Send: Space and Enter press OK, Esc closes the table.
+TEST_F(HighScoreDialog, OkHasTheKeyboardWhereverThePointerIs) {
+    enum Pointer { kOnPicture, kClickedIntoPicture, kOnSend };
+    const struct {
+        const char* what;
+        bool ranking;
+        Pointer pointer;
+        int key;
+        int ended;
+    } cases[] = {
+        {"Space", true, kOnPicture, WXK_SPACE, 1},
+        {"Space after a click into the table", true, kClickedIntoPicture, WXK_SPACE, 1},
+        {"Space with the pointer on Send", true, kOnSend, WXK_SPACE, 1},
+        {"Enter after a click into the table", true, kClickedIntoPicture, WXK_RETURN, 1},
+        {"Esc after a click into the table", true, kClickedIntoPicture, WXK_ESCAPE, 2},
+        {"Space in the table without Send", false, kClickedIntoPicture, WXK_SPACE, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MgGameDescriptor game = MgGame();
+        game.rankingUpload = c.ranking;
+        wzSetGame(&game);
+        MgSettings settings = scoredialogs::SettingsWithRows(3);
+        CMgHighScoreDlg table(owner_, settings, info_, -1);
+        bool okFocused = false, pointerPlaced = false, endedByKey = false;
+        scoredialogs::ModalScript script;
+        script.Then<CMgHighScoreDlg>([&](CMgHighScoreDlg& d) {
+            d.Raise();
+            barwidgets::PumpUntil([&] { return d.IsActive(); }, 10000);
+            wxWindow* ok = d.FindWindow(1);
+            okFocused = barwidgets::PumpUntil([&] { return wxWindow::FindFocus() == ok; }, 10000);
+            wxUIActionSimulator input;
+            if (c.pointer == kOnSend) {
+                input.MouseMove(d.sendButton->GetScreenRect().GetPosition() + wxPoint(6, 6));
+                pointerPlaced = barwidgets::PumpUntil([&] { return d.sendButton->HasCapture(); },
+                                                      10000);
+            } else {
+                int ups = 0;
+                d.picture->Bind(wxEVT_LEFT_UP, [&ups](wxMouseEvent& e) {
+                    ++ups;
+                    e.Skip();
+                });
+                input.MouseMove(d.picture->GetScreenRect().GetPosition() + wxPoint(100, 60));
+                if (c.pointer == kClickedIntoPicture) {
+                    input.MouseClick();
+                    pointerPlaced = barwidgets::PumpUntil([&] { return ups > 0; }, 10000);
+                } else {
+                    pointerPlaced = true;
+                }
+                barwidgets::Pump(20);
+            }
+            input.Char(c.key);
+            endedByKey = barwidgets::PumpUntil([&] { return !d.IsModal(); }, 10000);
+            if (d.IsModal()) d.EndModal(-1);
+        });
+        const int result = table.ShowModal();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(okFocused);
+        EXPECT_TRUE(pointerPlaced);
+        EXPECT_TRUE(endedByKey);
+        EXPECT_EQ(result, c.ended);
+        wzSetGame(nullptr);
     }
 }
 
