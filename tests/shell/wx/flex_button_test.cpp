@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -151,6 +154,40 @@ TEST_F(FlexButtonWidget, CaptureTakenAwayEndsTheClickWithoutCommand) {
     Settle();
     EXPECT_EQ(commands_, 0);
     if (b->HasCapture()) b->ReleaseMouse();
+}
+
+// A button destroyed while it holds the capture (a bar button under the
+// resting pointer when its window goes) gives the capture back: the
+// toolkit stops a program that destroys a window with the capture held.
+namespace {
+std::vector<std::string>& FailedAsserts() {
+    static std::vector<std::string> failed;
+    return failed;
+}
+}  // namespace
+
+TEST_F(FlexButtonWidget, DestroyedWhileHoldingTheCaptureGivesItBack) {
+    FailedAsserts().clear();
+    const wxAssertHandler_t before =
+        wxSetAssertHandler([](const wxString& file, int line, const wxString&,
+                              const wxString& cond, const wxString& msg) {
+            FailedAsserts().push_back(file.utf8_string() + ":" + std::to_string(line) + " " +
+                                      cond.utf8_string() + " " + msg.utf8_string());
+        });
+    ProbeButton* b = AddButton(1011);
+    Enter(b);
+    ASSERT_TRUE(b->HasCapture());
+    ASSERT_EQ(wxWindow::GetCapture(), b);
+    b->Destroy();
+    EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+    // The next window to take the capture takes it alone.
+    ProbeButton* next = AddButton(1012, BS_PUSHBUTTON, 60);
+    Enter(next);
+    EXPECT_EQ(wxWindow::GetCapture(), next);
+    if (next->HasCapture()) next->ReleaseMouse();
+    EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+    wxSetAssertHandler(before);
+    EXPECT_EQ(FailedAsserts(), std::vector<std::string>{});
 }
 
 TEST_F(FlexButtonWidget, NoHoverWhileTheTopLevelWindowIsNotActive) {
