@@ -66,6 +66,33 @@ TEST(RandomTest, ChanceFormsDifferInWhichDrawHits) {
     wzSetGame(nullptr);
 }
 
+// The half form halves with integer division truncating toward zero. Odd
+// arguments tell it from rounding up, and negative odd ones from rounding
+// down (a shift): wzRandom(0, n) of a negative n draws 0.
+TEST(RandomTest, HalfFormTruncatesOddArgumentsTowardZero) {
+    MgGameDescriptor game = MgGame();
+    game.chance = WzChanceForm::EqualsHalfN;
+    wzSetGame(&game);
+    const struct {
+        uint32_t seed;
+        int32_t n;
+        int32_t hit;
+    } cases[] = {
+        {1, 83, 1},   // draws 41 of 0..83: 83 / 2
+        {27, 83, 0},  // draws 42: rounded up, it would hit
+        {9, 5, 1},    // draws 2 of 0..5
+        {2, 5, 0},    // draws 3
+        {1, 1, 0},    // draws 1 of 0..1: rounded up, it would hit
+        {1, -1, 1},   // -1 / 2 is 0, the draw
+        {1, -3, 0},   // -3 / 2 is -1
+    };
+    for (const auto& c : cases) {
+        wzSeedRandom(c.seed);
+        EXPECT_EQ(wzChance(c.n), c.hit) << "seed " << c.seed << ", n " << c.n;
+    }
+    wzSetGame(nullptr);
+}
+
 TEST(TrigTablesTest, EntriesAreSineAndCosineOfHundredths) {
     wzInitTrigTables();
     EXPECT_FLOAT_EQ(wzSinTableF[0], 0.0f);
