@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -15,12 +16,27 @@
 #include <wx/region.h>
 #include <wx/utils.h>
 
+#include "platform/time_slice.h"
 #include "platform/wx/gtk_desktop.h"
 
 namespace {
 
 constexpr int kStopWaitMs = 500;
 constexpr int kFirstPaintWaitMs = 1000;
+// Frames posted while the one before is not on the screen yet: the short
+// frames last less than a post takes to be painted on a loaded machine.
+constexpr int kFramesAhead = 2;
+// How early a frame is posted before it is due, before any frame has
+// been measured, and at most: the user-interface thread holds an early
+// one no longer than this.
+constexpr int kFirstLeadMs = 2;
+constexpr int kMostLeadMs = 12;
+// Both threads wake for every frame and have well under a millisecond to
+// do then; the scheduler's slice they ask for while the frames run.
+constexpr int kSliceUs = 1000;
+// How much of a hold is waited out awake, within bounds.
+constexpr int kLeastAwakeUs = 200;
+constexpr int kMostAwakeUs = 1000;
 // A larger square is not copied: the window opens without the transition.
 constexpr int kMaxSide = 8192;
 
@@ -88,6 +104,7 @@ bool CMgOpeningDlg::ScreenReadable() {
 int CMgOpeningDlg::ShowModal() {
     if (done_ || shared_->animState.Load() != kAnimIdle || !ScreenReadable() || !OnInitOpening())
         return wxID_NONE;
+    const platform::ScopedTimeSlice promptly{std::chrono::microseconds(kSliceUs)};
     return wxDialog::ShowModal();
 }
 
@@ -192,6 +209,7 @@ void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
         shared->animState.Store(kAnimIdle);
         return;
     }
+    const platform::ScopedTimeSlice promptly{std::chrono::microseconds(kSliceUs)};
     const int side = shared->geometry.side;
     // The thread's own picture: the copy, with the outlines drawn onto it.
     MgXorCanvas canvas(shared->snapshot, side, side);
@@ -227,53 +245,87 @@ void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
     }
 
     const std::vector<MgOpeningFrame>& schedule = MgOpeningSchedule();
-    for (size_t i = 0; i < schedule.size(); ++i) {
-        const Clock::time_point began = Clock::now();
-        canvas.DrawFrame(shared->geometry, schedule[i]);
-        const int index = static_cast<int>(i);
-        {
-            std::lock_guard<std::mutex> hold(shared->lock);
-            // Only what the outlines touched changed since the frame before.
-            for (const platform::Rect& r : canvas.TakeTouched()) {
-                Patch& patch = shared->patches.emplace_back();
-                patch.area = wxRect(r.left, r.top, r.Width(), r.Height());
-                patch.pixels.reserve(static_cast<size_t>(r.Width()) * r.Height());
-                for (int y = r.top; y < r.bottom; ++y) {
-                    const auto row = canvas.Pixels().begin() + static_cast<ptrdiff_t>(y) * side;
-                    patch.pixels.insert(patch.pixels.end(), row + r.left, row + r.right);
-                }
+    const int frames = static_cast<int>(schedule.size());
+    auto length = [&schedule](int index) {
+        return std::chrono::milliseconds(schedule[static_cast<size_t>(index)].minMs);
+    };
+    // When frame `index` is due on the screen: the one shown last plus
+    // the lengths of it and of those still on their way.
+    auto dueAt = [&shared, &length](int index) {
+        Clock::time_point due = shared->shownAt;
+        for (int k = shared->shownIndex; k < index; ++k) due += length(k);
+        return due;
+    };
+    // How early to post: the longest of the last delays from post to
+    // paint, within bounds.
+    auto lead = [&shared] {
+        Clock::duration longest = std::chrono::milliseconds(kFirstLeadMs);
+        if (shared->delaysSeen > 0) {
+            const size_t n = std::min(shared->delaysSeen, kDelaysKept);
+            longest = *std::max_element(shared->delays.begin(), shared->delays.begin() + n);
+        }
+        return std::min<Clock::duration>(longest, std::chrono::milliseconds(kMostLeadMs));
+    };
+    // Waits until `index` may be posted: frame `index - kFramesAhead` is on
+    // the screen and `index` is due within the lead (frame 0 at once;
+    // index == frames is the done message, after the last frame is on the
+    // screen). Returns when it was to be posted, so that a late wake-up of
+    // this thread counts into the delays too; nothing when the dialog went
+    // or a stop was asked for.
+    auto waitForTurn = [&](std::unique_lock<std::mutex>& hold,
+                           int index) -> std::optional<Clock::time_point> {
+        // Until the first frame is on the screen, nothing is due.
+        const int shownFirst =
+            index == frames ? frames - 1 : std::max(0, index - kFramesAhead);
+        for (;;) {
+            if (!shared->dialog || stopRequested()) return std::nullopt;
+            const Clock::time_point now = Clock::now();
+            if (index == 0) return now;
+            Clock::time_point until = now + std::chrono::milliseconds(1);
+            if (shared->shownIndex >= shownFirst) {
+                const Clock::time_point postAt = dueAt(index) - lead();
+                if (now >= postAt) return postAt;
+                until = std::min(until, postAt);
             }
-            shared->frameIndex = index;
-            if (shared->dialog && wxTheApp) {
-                wxTheApp->CallAfter([shared] {
-                    if (CMgOpeningDlg* dialog = shared->dialog) dialog->ShowNewestFrame();
-                });
+            shared->shown.wait_until(hold, until);
+        }
+    };
+
+    for (int i = 0; i < frames; ++i) {
+        // Drawn as soon as the frame before was handed on, so that it is
+        // ready when its turn comes.
+        PendingFrame frame;
+        frame.index = i;
+        canvas.DrawFrame(shared->geometry, schedule[static_cast<size_t>(i)]);
+        // Only what the outlines touched changed since the frame before.
+        for (const platform::Rect& r : canvas.TakeTouched()) {
+            Patch& patch = frame.patches.emplace_back();
+            patch.area = wxRect(r.left, r.top, r.Width(), r.Height());
+            patch.pixels.reserve(static_cast<size_t>(r.Width()) * r.Height());
+            for (int y = r.top; y < r.bottom; ++y) {
+                const auto row = canvas.Pixels().begin() + static_cast<ptrdiff_t>(y) * side;
+                patch.pixels.insert(patch.pixels.end(), row + r.left, row + r.right);
             }
         }
-        // The copy to the screen is part of the frame, as a drawing call
-        // of the thread's own would be: a late one delays the frames after
-        // it, and no frame is ever skipped. The stop word is polled.
-        Clock::time_point onScreenAt = began;
-        {
-            std::unique_lock<std::mutex> hold(shared->lock);
-            while (shared->shownIndex < index && shared->dialog && !stopRequested())
-                shared->shown.wait_for(hold, std::chrono::milliseconds(1));
-            if (shared->shownIndex == index) onScreenAt = std::max(began, shared->shownAt);
-        }
-        // The frame lasts on the screen: its length counts from when it got
-        // there, so a late paint cannot shorten it. Up to the length and no
-        // further: steps of a whole millisecond would add one to every frame.
-        if (!stopRequested())
-            std::this_thread::sleep_until(onScreenAt +
-                                          std::chrono::milliseconds(schedule[i].minMs));
-        if (stopRequested()) {
+        // No frame is ever skipped: a late one delays the frames after it.
+        std::unique_lock<std::mutex> hold(shared->lock);
+        const std::optional<Clock::time_point> turn = waitForTurn(hold, i);
+        if (!turn || !wxTheApp) {
+            hold.unlock();
             shared->animState.Store(kAnimIdle);
             return;
         }
+        frame.postedAt = *turn;
+        shared->pending.push_back(std::move(frame));
+        wxTheApp->CallAfter([shared] {
+            if (CMgOpeningDlg* dialog = shared->dialog) dialog->ShowNextFrame();
+        });
     }
     {
-        std::lock_guard<std::mutex> hold(shared->lock);
-        if (shared->dialog) PostWindowMessage(shared->dialog->GetEventHandler(), MGM_OPENING_DONE);
+        // The last frame lasts its length too before the dialog closes.
+        std::unique_lock<std::mutex> hold(shared->lock);
+        if (waitForTurn(hold, frames))
+            PostWindowMessage(shared->dialog->GetEventHandler(), MGM_OPENING_DONE);
     }
     shared->animState.Store(kAnimIdle);
 }
@@ -294,15 +346,46 @@ void CMgOpeningDlg::PlaceOverSquare() {
     Update();
 }
 
-void CMgOpeningDlg::ShowNewestFrame() {
-    int index;
-    std::vector<Patch> patches;
+CMgOpeningDlg::Clock::time_point CMgOpeningDlg::ShownFrameEnds() const {
+    std::lock_guard<std::mutex> hold(shared_->lock);
+    if (shared_->shownIndex < 0) return Clock::time_point::min();
+    return shared_->shownAt +
+           std::chrono::milliseconds(
+               MgOpeningSchedule()[static_cast<size_t>(shared_->shownIndex)].minMs);
+}
+
+void CMgOpeningDlg::HoldUntil(Clock::time_point until) {
+    const Clock::time_point began = Clock::now();
+    if (began >= until) return;
+    // Never longer than a frame's length or the thread's lead. A loaded
+    // machine wakes a sleeping thread late, so the last part, about as
+    // long as the last wake-ups were late, is waited out awake.
+    const Clock::time_point wakeAt = until - spinMargin_;
+    if (began < wakeAt) {
+        std::this_thread::sleep_until(wakeAt);
+        const Clock::duration late = Clock::now() - wakeAt;
+        spinMargin_ = std::clamp<Clock::duration>(std::max(late, spinMargin_ * 7 / 8),
+                                                  std::chrono::microseconds(kLeastAwakeUs),
+                                                  std::chrono::microseconds(kMostAwakeUs));
+    }
+    while (Clock::now() < until) {
+    }
+    held_ += Clock::now() - began;
+}
+
+void CMgOpeningDlg::ShowNextFrame() {
+    PendingFrame frame;
     {
         std::lock_guard<std::mutex> hold(shared_->lock);
-        if (shared_->frameIndex <= shared_->shownIndex) return;
-        patches.swap(shared_->patches);
-        index = shared_->frameIndex;
+        if (shared_->pending.empty()) return;
+        frame = std::move(shared_->pending.front());
+        shared_->pending.pop_front();
     }
+    // The paint handler holds the frame until the one before has lasted
+    // its length: its drawing is done by then and reaches the screen only
+    // when the handler returns.
+    holdUntil_ = ShownFrameEnds();
+    held_ = Clock::duration::zero();
     // The picture on the dialog changes only in the patches' areas, and
     // only those are painted again.
     onScreen_ = FrameOnScreen();
@@ -310,7 +393,7 @@ void CMgOpeningDlg::ShowNewestFrame() {
         wxMemoryDC onto;
         const bool drawable = shownBitmap_.IsOk();
         if (drawable) onto.SelectObject(shownBitmap_);
-        for (const Patch& patch : patches) {
+        for (const Patch& patch : frame.patches) {
             const wxRect& a = patch.area;
             for (int y = 0; y < a.height; ++y) {
                 const auto row = shownPixels_.begin() + static_cast<ptrdiff_t>(a.y + y) * snapWidth;
@@ -325,13 +408,17 @@ void CMgOpeningDlg::ShowNewestFrame() {
     Update();
     ++framesShown_;
     // A frame that was not painted (a window the desktop keeps covered)
-    // counts as shown when the update is over.
-    const std::chrono::steady_clock::time_point shownAt =
-        onScreen_.repainted.IsEmpty() ? std::chrono::steady_clock::now() : onScreen_.paintedAt;
-    if (Observer()) Observer()(*this, index);
+    // counts as shown when the update is over, and its length is kept too.
+    if (onScreen_.repainted.IsEmpty()) HoldUntil(holdUntil_);
+    holdUntil_ = Clock::time_point::min();
+    const Clock::time_point shownAt =
+        onScreen_.repainted.IsEmpty() ? Clock::now() : onScreen_.paintedAt;
+    if (Observer()) Observer()(*this, frame.index);
     std::lock_guard<std::mutex> hold(shared_->lock);
-    shared_->shownIndex = index;
+    shared_->shownIndex = frame.index;
     shared_->shownAt = shownAt;
+    shared_->delays[shared_->delaysSeen++ % kDelaysKept] =
+        std::max(Clock::duration::zero(), shownAt - frame.postedAt - held_);
     shared_->shown.notify_all();
 }
 
@@ -342,6 +429,7 @@ void CMgOpeningDlg::OnPaint(wxPaintEvent&) {
     // blank square over the desktop.
     wxPaintDC dc(this);
     if (shownBitmap_.IsOk()) dc.DrawBitmap(shownBitmap_, 0, 0, false);
+    HoldUntil(holdUntil_);
     onScreen_.repainted.Union(GetUpdateRegion().GetBox());
     onScreen_.paintedAt = std::chrono::steady_clock::now();
     if (shared_->placed.load() && IsShown()) shared_->painted.store(true);
@@ -356,6 +444,7 @@ void CMgOpeningDlg::OnPostedMessage(PostedMessageEvent& event) {
 }
 
 void CMgOpeningDlg::OnOpeningDone() {
+    HoldUntil(ShownFrameEnds());
     done_ = true;
     EndModal(wxID_CANCEL);
 }

@@ -3,13 +3,18 @@
 // outlines onto its own copy of that picture (quadrilaterals spiralling in
 // towards the window's centre, then rectangles growing out to the window's
 // outline) and hands each frame's changed areas to the user-interface
-// thread, which alone puts them on the screen; the thread goes on once they
-// are there. The done message ends the dialog; nothing else does.
+// thread, which alone puts them on the screen, each no sooner than the one
+// before has lasted its length there. The thread posts a frame ahead of
+// its time by about what the last ones took to reach the screen, so that
+// this delay does not add to every frame. The done message ends the
+// dialog; nothing else does.
 #pragma once
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -86,11 +91,21 @@ public:
     int32_t snapHeight = 0;
 
 private:
+    using Clock = std::chrono::steady_clock;
     // An area of the thread's picture that changed, with its pixels.
     struct Patch {
         wxRect area;
         std::vector<uint32_t> pixels;
     };
+    // One frame on its way to the screen.
+    struct PendingFrame {
+        int index = -1;
+        std::vector<Patch> patches;  // what changed since the frame before
+        Clock::time_point postedAt;
+    };
+    // How many of the last frames' delays, from their post to their paint,
+    // the thread looks at to know how early to post the next one.
+    static constexpr size_t kDelaysKept = 8;
     // What the thread uses; it holds its own reference, so nothing here is
     // freed while it may still run after the owner stopped waiting.
     struct Shared {
@@ -102,10 +117,13 @@ private:
         std::atomic<bool> painted{false};  // the copy has been painted over the square
         std::mutex lock;                  // guards the fields below
         CMgOpeningDlg* dialog = nullptr;  // null once the dialog is gone
-        std::vector<Patch> patches;       // changes not yet on the screen, in order
-        int frameIndex = -1;              // the frame they end with
+        std::deque<PendingFrame> pending; // posted, not yet on the screen, in order
         int shownIndex = -1;              // the last frame on the screen
-        std::chrono::steady_clock::time_point shownAt;  // when it got there
+        Clock::time_point shownAt;        // when it got there
+        // The last frames' delays from post to paint, not counting the
+        // time a frame that came early was held.
+        std::array<Clock::duration, kDelaysKept> delays{};
+        size_t delaysSeen = 0;
         std::condition_variable shown;    // shownIndex or dialog changed
     };
 
@@ -113,7 +131,12 @@ private:
     bool OnInitOpening();
     bool TakeSnapshot();
     void PlaceOverSquare();
-    void ShowNewestFrame();
+    void ShowNextFrame();
+    // When the frame on the screen has lasted its length; min() before
+    // the first.
+    Clock::time_point ShownFrameEnds() const;
+    // Holds the user-interface thread until then, counting into held_.
+    void HoldUntil(Clock::time_point until);
     void OnPaint(wxPaintEvent& event);
     void OnPostedMessage(PostedMessageEvent& event);
     void OnOpeningDone();
@@ -122,6 +145,12 @@ private:
     wxBitmap shownBitmap_;
     std::vector<uint32_t> shownPixels_;
     FrameOnScreen onScreen_;
+    // While a frame is being put on the screen: until when its paint is
+    // held, and how long it was.
+    Clock::time_point holdUntil_ = Clock::time_point::min();
+    Clock::duration held_{};
+    // The part of a hold waited out awake.
+    Clock::duration spinMargin_{};
     bool done_ = false;
     int refusedShows_ = 0;
     int framesShown_ = 0;
