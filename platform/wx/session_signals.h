@@ -6,6 +6,11 @@ class wxAppConsole;
 
 namespace platform {
 
+// From the program's first line until the toolkit's handlers below take
+// over: one of those signals ends the program at once with status 0.
+// Nothing has been loaded then, so there is nothing to save.
+void EndAtOnceOnSessionEndSignals();
+
 // Has the toolkit call handler from its loop, never from the signal
 // itself, when one of those signals arrives.
 void HandleSessionEndSignals(wxAppConsole& app, void (*handler)(int signal));

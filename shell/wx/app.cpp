@@ -46,6 +46,8 @@ bool CMgApp::CloseForSessionEnd() {
 
 bool CMgApp::OnInit() {
     platform::InstallWxKeyStateProvider();
+    // From here on a session's end is taken in the loops, which save
+    // whatever was loaded by then.
     platform::HandleSessionEndSignals(*this, &CMgApp::OnEndSignal);
 
     auto* frame = new CMgFrame(wzCreateGame);
@@ -137,6 +139,8 @@ int CMgApp::OnRun() {
 }
 
 int MgAppMain(int argc, char** argv) {
+    // A session may end while the toolkit is still starting.
+    platform::EndAtOnceOnSessionEndSignals();
     platform::PreferX11Backend();
     if (!wxEntryStart(argc, argv)) return 1;
     int exitCode = 0;
