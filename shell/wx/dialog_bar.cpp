@@ -203,18 +203,30 @@ void CMgDialogBar::OnLogoClicked(wxCommandEvent&) {
     });
 }
 
+namespace {
+
+CMgDialogBar::FlyInFrameHook& FrameHook() {
+    static CMgDialogBar::FlyInFrameHook hook;
+    return hook;
+}
+
+}  // namespace
+
+void CMgDialogBar::SetFlyInFrameHook(FlyInFrameHook hook) { FrameHook() = std::move(hook); }
+
 void CMgDialogBar::StartFlyIn() {
     std::array<int, kFlyInPictures> targets{};
     const auto buttons = ButtonsInBarOrder();
     for (int i = 0; i < kFlyInPictures; ++i) targets[i] = buttons[i]->GetPosition().x;
     flyIn_->word.Store(kAnimRunning);
-    std::thread(RunBarAnimation, flyIn_, startButton->GetPosition().x, targets).detach();
+    std::thread(RunBarAnimation, flyIn_, startButton->GetPosition().x, targets, FrameHook())
+        .detach();
 }
 
 // The thread keeps the timing and the handshake; each frame is drawn by
 // the UI thread, which GTK requires. It posts only while the bar is there.
 void CMgDialogBar::RunBarAnimation(std::shared_ptr<FlyInShared> shared, int startX,
-                                   std::array<int, kFlyInPictures> targets) {
+                                   std::array<int, kFlyInPictures> targets, FlyInFrameHook hook) {
     auto post = [&shared](auto call) {
         std::lock_guard<std::mutex> hold(shared->lock);
         if (!shared->bar || !wxTheApp) return false;
@@ -226,7 +238,9 @@ void CMgDialogBar::RunBarAnimation(std::shared_ptr<FlyInShared> shared, int star
         shared->word.Store(kAnimIdle);
         return;
     }
+    int index = 0;
     for (const FlyInFrame& frame : MgFlyInFrames(startX, targets)) {
+        if (hook) hook(index++);
         const auto began = std::chrono::steady_clock::now();
         if (!post([shared, frame] {
                 if (shared->bar) shared->bar->ShowFlyInFrame(frame);

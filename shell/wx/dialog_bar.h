@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -43,6 +44,10 @@ public:
     void StartFlyIn();
 
     int32_t FlyInState() const { return flyIn_->word.Load(); }
+    // Called on the fly-in's thread before it hands frame `index` on;
+    // tests hold the fly-in there. Null: none.
+    using FlyInFrameHook = std::function<void(int index)>;
+    static void SetFlyInFrameHook(FlyInFrameHook hook);
     // The fly-in's strip is drawn under the buttons: from its first frame
     // until every button has drawn itself after the end.
     bool ShowsFlyInStrip() const { return flyInShowing_; }
@@ -67,7 +72,7 @@ private:
         CMgDialogBar* bar = nullptr;  // null once the bar is gone
     };
     static void RunBarAnimation(std::shared_ptr<FlyInShared> shared, int startX,
-                                std::array<int, kFlyInPictures> targets);
+                                std::array<int, kFlyInPictures> targets, FlyInFrameHook hook);
 
     std::array<CMgBarButton*, kFlyInPictures> ButtonsInBarOrder() const;
     void CreateChildren();

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -383,16 +385,50 @@ TEST_F(FrameTest, NoErrorBoxOnceTheViewIsClosing) {
     EXPECT_EQ(hook.shown, 1);
 }
 
+// The fly-in is held on its thread before its third frame, so the window
+// goes while the fly-in surely runs, and the thread goes on only after the
+// window is gone, whatever the machine's speed.
 TEST_F(FrameTest, ClosingDuringTheFlyInNeverStartsTheGame) {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool held = false, released = false, ended = false;
+    CMgDialogBar::SetFlyInFrameHook([&](int index) {
+        std::unique_lock<std::mutex> hold(lock);
+        if (index == 2) {
+            held = true;
+            changed.notify_all();
+            changed.wait(hold, [&] { return released; });
+        } else if (index > 2) {
+            ended = true;  // no further frame once the window is gone
+        }
+    });
     ASSERT_TRUE(frame_->CreateWindow());
     ASSERT_EQ(frame_->ShowMainWindow(), 1);
-    ASSERT_TRUE(barwidgets::PumpUntil([this] { return frame_->dialogBar->ShowsFlyInStrip(); }, 5000));
-    ASSERT_EQ(frame_->dialogBar->FlyInState(), kAnimRunning);
+    const bool wasHeld = barwidgets::PumpUntil([&] {
+        std::lock_guard<std::mutex> hold(lock);
+        return held;
+    }, 10000);
+    const bool stripShown =
+        barwidgets::PumpUntil([this] { return frame_->dialogBar->ShowsFlyInStrip(); }, 10000);
+    const int32_t state = frame_->dialogBar->FlyInState();
     frame_->Destroy();
+    const bool gone = GoneAfterIdle();
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        released = true;
+    }
+    changed.notify_all();
     // Longer than the rest of an undisturbed fly-in, after which the game
     // would start.
     EXPECT_FALSE(barwidgets::PumpUntil([] { return g_log.init > 0; }, 1500));
+    CMgDialogBar::SetFlyInFrameHook(nullptr);
+    ASSERT_TRUE(wasHeld);
+    EXPECT_TRUE(stripShown);
+    EXPECT_EQ(state, kAnimRunning);
+    EXPECT_TRUE(gone);
     EXPECT_EQ(g_log.exit, 0);
+    std::lock_guard<std::mutex> hold(lock);
+    EXPECT_FALSE(ended);
 }
 
 // A square PNG of one colour, as the build stores the icons.
