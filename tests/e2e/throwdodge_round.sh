@@ -8,7 +8,7 @@
 # unseeded game plays the round the runner plays: the robot left alone is
 # hit by the third throw and scores 3, some 11 s after the click.
 #
-#   throwdodge_round.sh THROWDODGE HEADLESS_RUNNER SCORE_RECORD_TOOL OUT_DIR
+#   throwdodge_round.sh THROWDODGE HEADLESS_RUNNER SCORE_RECORD_TOOL SCREEN_WATCH OUT_DIR
 # OUT_DIR keeps the screenshots and logs of the last run.
 set -euo pipefail
 
@@ -18,7 +18,8 @@ e2e_own_display "$@"
 program="$1"
 runner="$2"
 record_tool="$3"
-out="$4"
+watch="$4"
+out="$5"
 rm -rf "$out"
 mkdir -p "$out"/ref
 e2e_private_home
@@ -37,13 +38,13 @@ export PENMO_WALL_CLOCK=1781524800 TZ=UTC
   || fail "the headless runner did not run"
 partner_ref="$out/ref/frame-000010.png"
 maker_ref="$out/ref/frame-000130.png"
+# The same as raw pixels for the watcher, before the program starts.
+for ref in "$partner_ref" "$maker_ref"; do
+  convert "$ref" -depth 8 "rgb:${ref%.png}.rgb" || fail "$ref cannot be read"
+done
 
-# The view (500 x 375 under the bar) as a PNG file, and as a hash of its
-# pixels, which is quick enough to catch a picture shown for 2.4 s on a
-# loaded machine.
+# The view (500 x 375 under the bar) as a PNG file.
 shoot_view() { import -window root -crop "500x375+$FX+$((FY + 36))" +repage "$1" 2>/dev/null; }
-view_hash() { region_hash 500 375 "$FX" $((FY + 36)); }
-picture_hash() { convert "$1" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
 # Sets differing to the number of pixels that differ between two pictures
 # of the same size; compare's status 1 only says that some do.
 differing=""
@@ -52,22 +53,17 @@ count_differing() {
   differing="$(compare -metric AE "$1" "$2" null: 2>&1)" || status=$?
   [ "$status" -le 1 ] || fail "$1 and $2 cannot be compared: $differing"
 }
-# Waits up to $2 seconds for the view to show the picture $1, and keeps
-# what it showed last in $out/view.png.
+# Waits up to $2 seconds for the view to show the picture $1 (its pixels
+# in the .rgb file beside it), and keeps what it showed then in
+# $out/view.png. The watcher reads the screen every few milliseconds
+# through one connection, so a picture shown for 2.4 s is seen on a loaded
+# machine too, where a screenshot program started for every look can take
+# longer than that.
 wait_view() {
-  local deadline=$((SECONDS + $2)) want
-  want="$(picture_hash "$1")"
-  while [ $SECONDS -lt $deadline ]; do
-    if [ "$(view_hash)" = "$want" ]; then
-      shoot_view "$out/view.png"
-      return 0
-    fi
-    sleep 0.05
-  done
+  local shown=0
+  "$watch" "$FX" $((FY + 36)) 500 375 "${1%.png}.rgb" "$2" || shown=$?
   shoot_view "$out/view.png"
-  count_differing "$1" "$out/view.png"
-  echo "last difference: $differing pixels" >&2
-  return 1
+  [ "$shown" -eq 0 ]
 }
 
 e2e_start pid "$program" "$out/program.log"
