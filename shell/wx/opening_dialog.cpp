@@ -47,6 +47,11 @@ CMgOpeningDlg::FrameObserver& Observer() {
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// How long frame `index` of the schedule lasts on the screen at least.
+std::chrono::milliseconds FrameLength(int index) {
+    return std::chrono::milliseconds(MgOpeningSchedule()[static_cast<size_t>(index)].minMs);
+}
+
 // The pixels (0x00RRGGBB, `width` a row) as a 24-bit bitmap of that size.
 wxBitmap BitmapOf(const std::vector<uint32_t>& pixels, int width, int height) {
     if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height)
@@ -246,14 +251,11 @@ void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
 
     const std::vector<MgOpeningFrame>& schedule = MgOpeningSchedule();
     const int frames = static_cast<int>(schedule.size());
-    auto length = [&schedule](int index) {
-        return std::chrono::milliseconds(schedule[static_cast<size_t>(index)].minMs);
-    };
     // When frame `index` is due on the screen: the one shown last plus
     // the lengths of it and of those still on their way.
-    auto dueAt = [&shared, &length](int index) {
+    auto dueAt = [&shared](int index) {
         Clock::time_point due = shared->shownAt;
-        for (int k = shared->shownIndex; k < index; ++k) due += length(k);
+        for (int k = shared->shownIndex; k < index; ++k) due += FrameLength(k);
         return due;
     };
     // How early to post: the longest of the last delays from post to
@@ -349,9 +351,7 @@ void CMgOpeningDlg::PlaceOverSquare() {
 CMgOpeningDlg::Clock::time_point CMgOpeningDlg::ShownFrameEnds() const {
     std::lock_guard<std::mutex> hold(shared_->lock);
     if (shared_->shownIndex < 0) return Clock::time_point::min();
-    return shared_->shownAt +
-           std::chrono::milliseconds(
-               MgOpeningSchedule()[static_cast<size_t>(shared_->shownIndex)].minMs);
+    return shared_->shownAt + FrameLength(shared_->shownIndex);
 }
 
 void CMgOpeningDlg::HoldUntil(Clock::time_point until) {
