@@ -15,6 +15,7 @@
 #include <wx/apptrait.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
+#include <wx/uiaction.h>
 
 #include "platform/resources.h"
 
@@ -86,6 +87,20 @@ inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
 
 inline void Pump(int ms) {
     PumpUntil([] { return false; }, ms);
+}
+
+// Moves the real pointer to `at` in window's client area and clicks there;
+// true once the window has had the button's release.
+inline bool ClickInto(wxWindow& window, const wxPoint& at) {
+    auto ups = std::make_shared<int>(0);
+    window.Bind(wxEVT_LEFT_UP, [ups](wxMouseEvent& e) {
+        ++*ups;
+        e.Skip();
+    });
+    wxUIActionSimulator input;
+    input.MouseMove(window.ClientToScreen(at));
+    input.MouseClick();
+    return PumpUntil([ups] { return *ups > 0; }, 10000);
 }
 
 inline std::vector<uint8_t> KeyedBmp(int w, int h, uint32_t rgb) {

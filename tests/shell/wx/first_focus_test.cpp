@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/uiaction.h>
-
 #include "runtime/game_descriptor.h"
 #include "shell/wx/about_dialog.h"
 #include "shell/wx/high_score_dialog.h"
@@ -99,17 +97,9 @@ TEST_F(FirstFocus, EachDialogStartsAtItsFirstTabStop) {
             barwidgets::PumpUntil([&] { return stop && wxWindow::FindFocus() == stop; }, 10000);
             focusedFirst = focusName();
             if (wxWindow* picture = c.pictureId ? d.FindWindow(c.pictureId) : nullptr) {
-                int ups = 0;
-                picture->Bind(wxEVT_LEFT_UP, [&ups](wxMouseEvent& e) {
-                    ++ups;
-                    e.Skip();
-                });
-                wxUIActionSimulator input;
-                input.MouseMove(picture->GetScreenRect().GetPosition() + wxPoint(20, 20));
-                input.MouseClick();
-                barwidgets::PumpUntil([&] { return ups > 0; }, 10000);
+                const bool clicked = barwidgets::ClickInto(*picture, wxPoint(20, 20));
                 barwidgets::Pump(20);
-                focusedAfterClick = ups > 0 ? focusName() : "the click did not arrive";
+                focusedAfterClick = clicked ? focusName() : "the click did not arrive";
             }
             d.EndModal(wxID_CANCEL);
         });

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <set>
 
-#include <wx/button.h>
 #include <wx/uiaction.h>
 
 #include "runtime/game_descriptor.h"
@@ -171,19 +170,12 @@ TEST_F(HighScoreDialog, OkHasTheKeyboardWhereverThePointerIs) {
                 input.MouseMove(d.sendButton->GetScreenRect().GetPosition() + wxPoint(6, 6));
                 pointerPlaced = barwidgets::PumpUntil([&] { return d.sendButton->HasCapture(); },
                                                       10000);
+            } else if (c.pointer == kClickedIntoPicture) {
+                pointerPlaced = barwidgets::ClickInto(*d.picture, wxPoint(100, 60));
+                barwidgets::Pump(20);
             } else {
-                int ups = 0;
-                d.picture->Bind(wxEVT_LEFT_UP, [&ups](wxMouseEvent& e) {
-                    ++ups;
-                    e.Skip();
-                });
-                input.MouseMove(d.picture->GetScreenRect().GetPosition() + wxPoint(100, 60));
-                if (c.pointer == kClickedIntoPicture) {
-                    input.MouseClick();
-                    pointerPlaced = barwidgets::PumpUntil([&] { return ups > 0; }, 10000);
-                } else {
-                    pointerPlaced = true;
-                }
+                input.MouseMove(d.picture->ClientToScreen(wxPoint(100, 60)));
+                pointerPlaced = true;
                 barwidgets::Pump(20);
             }
             input.Char(c.key);
