@@ -6,9 +6,9 @@
 #                  does not exist yet: the program ends at once with status
 #                  0 and has written nothing.
 #   after N ms     SIGTERM, SIGHUP or SIGINT N ms after the program's first
-#                  line (the moment it catches all three, read from /proc):
-#                  status 0 at every moment, and a record written on the
-#                  way is whole.
+#                  line (the moment its own image catches all three, read
+#                  from /proc): status 0 at every moment, and a record
+#                  written on the way is whole.
 #
 #   early_session_end.sh LANERUNNER SCORE_RECORD_TOOL OUT_DIR
 set -euo pipefail
@@ -21,14 +21,39 @@ record_tool="$2"
 out="$3"
 title="ペンモのキャッチ"
 game_id="QAL100"
+program_image="$(readlink -f "$program")"
 rm -rf "$out"
 mkdir -p "$out"
 
-# True once process $1 catches SIGHUP, SIGINT and SIGTERM (bits 0, 1, 14).
-catches_end_signals() {
+# The signal numbers' bits in a /proc mask: HUP 0, INT 1, TERM 14.
+hup_bit=0x1 int_bit=0x2 term_bit=0x4000
+
+# The mask $2 (SigCgt, SigIgn) of process $1, as a number.
+signal_mask() {
   local mask
-  mask="$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null)" || return 1
-  [ -n "$mask" ] && (( (16#$mask & 0x4003) == 0x4003 ))
+  mask="$(sed -n "s/^$2:[[:space:]]*//p" "/proc/$1/status" 2>/dev/null)" || return 1
+  [ -n "$mask" ] && echo $((16#$mask))
+}
+
+# True once process $1 runs the program's own image (not the script's
+# subshell between fork and exec, whose exit trap catches the signals too)
+# and catches the signals whose bits are $2.
+at_first_line() {
+  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$program_image" ] || return 1
+  local caught
+  caught="$(signal_mask "$1" SigCgt)" || return 1
+  (( (caught & $2) == $2 ))
+}
+
+# Waits, looking every millisecond or so for up to 20 s, for process $1 to
+# reach its first line (signals $2 caught); fails with $3 in the message.
+wait_first_line() {
+  local deadline=$((SECONDS + 20))
+  until at_first_line "$1" "$2"; do
+    kill -0 "$1" 2>/dev/null || fail "$3: the program ended before its first line"
+    [ $SECONDS -lt $deadline ] || fail "$3: the program did not reach its first line"
+    sleep 0.001
+  done
 }
 
 # The settings file of case folder $1 is absent, or a whole record.
@@ -71,9 +96,7 @@ case_after() {
   e2e_private_home "$dir"
   local pid
   e2e_start pid "$program" "$dir/program.log"
-  until catches_end_signals "$pid"; do
-    kill -0 "$pid" 2>/dev/null || fail "$signal $ms: the program ended before its first line"
-  done
+  wait_first_line "$pid" $((hup_bit | int_bit | term_bit)) "$signal $ms"
   sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
   kill -"$signal" "$pid"
   wait_gone "$pid" 30 || fail "$signal $ms: the program did not end"
