@@ -1,5 +1,7 @@
 // The signals by which a desktop session ends a program: a logout or
-// shutdown (TERM), a closed terminal (HUP) and an interrupt (INT).
+// shutdown (TERM), a closed terminal (HUP) and an interrupt (INT). One
+// that the program was started with ignored (nohup, a script's background
+// job) stays ignored: neither function below takes it.
 #pragma once
 
 class wxAppConsole;

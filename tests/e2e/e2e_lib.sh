@@ -34,9 +34,12 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 # Starts program $2 with its output in file $3 and sets variable $1 to its
-# pid.
+# pid; further arguments are env's signal options for the program (say
+# --ignore-signal=HUP, as nohup starts it). SIGINT is set back to its
+# default first, as a program started from a desktop or a terminal has it:
+# the script's background jobs would otherwise start with it ignored.
 e2e_start() {
-  "$2" > "$3" 2>&1 &
+  env --default-signal=INT "${@:4}" "$2" > "$3" 2>&1 &
   printf -v "$1" '%s' "$!"
   e2e_pids+=("$!")
 }

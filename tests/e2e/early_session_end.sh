@@ -9,6 +9,8 @@
 #                  line (the moment its own image catches all three, read
 #                  from /proc): status 0 at every moment, and a record
 #                  written on the way is whole.
+#   ignored HUP    started with HUP ignored: it stays so from the first
+#                  line on; TERM still ends the program with status 0.
 #
 #   early_session_end.sh LANERUNNER SCORE_RECORD_TOOL OUT_DIR
 set -euo pipefail
@@ -105,10 +107,39 @@ case_after() {
   echo "$signal $ms ms: status 0"
 }
 
+# True when process $1 has HUP ignored and does not catch it.
+ignores_hup_only() {
+  local caught ignored
+  caught="$(signal_mask "$1" SigCgt)" && ignored="$(signal_mask "$1" SigIgn)" &&
+    (( (ignored & hup_bit) && !(caught & hup_bit) ))
+}
+
+# Started with HUP ignored, as nohup starts it: from the first line on,
+# HUP stays ignored and never caught, and 100 ms later it changes
+# nothing; TERM still ends the program with status 0.
+case_ignored_hup() {
+  trap e2e_cleanup EXIT
+  local dir="$out/ignored-HUP"
+  e2e_private_home "$dir"
+  local pid
+  e2e_start pid "$program" "$dir/program.log" --ignore-signal=HUP
+  wait_first_line "$pid" $((int_bit | term_bit)) "ignored HUP"
+  ignores_hup_only "$pid" || fail "ignored HUP: the program takes HUP at its first line"
+  sleep 0.1
+  kill -HUP "$pid"
+  wait_frame "$pid" "$title" 400 336 60 > /dev/null || fail "ignored HUP: the main window did not appear"
+  ignores_hup_only "$pid" || fail "ignored HUP: the program took HUP once it was up"
+  kill -TERM "$pid"
+  wait_gone "$pid" 30 || fail "ignored HUP: TERM did not end the program"
+  expect_status 0 "$pid" "ignored HUP: the program"
+  echo "ignored HUP: stayed ignored from the first line on; TERM then gave status 0"
+}
+
 (case_toolkit_start)
 for ms in 20 50 100 200 400 800; do
   (case_after TERM "$ms")
 done
 (case_after HUP 100)
 (case_after INT 100)
+(case_ignored_hup)
 echo "PASS: a session end at every moment of the start ends the program with status 0"
