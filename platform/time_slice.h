@@ -10,7 +10,9 @@ namespace platform {
 
 // The calling thread's slice for this object's lifetime, then the kernel's
 // own again (nothing here asks for another): where the kernel takes a
-// slice for ordinary threads (Linux 6.12 on); elsewhere nothing changes.
+// slice for ordinary threads (Linux 6.12 on); elsewhere, and for threads
+// of raised priority, nothing changes. Threads that the calling thread
+// starts meanwhile get the kernel's own slice, not this one.
 class ScopedTimeSlice {
 public:
     explicit ScopedTimeSlice(std::chrono::microseconds slice);
@@ -20,6 +22,7 @@ public:
 
 private:
     bool changed_ = false;
+    bool resetOnFork_ = false;  // the thread's own choice, given back with the slice
 };
 
 // The calling thread's slice as the kernel reports it; 0 where it reports

@@ -1,8 +1,10 @@
 // The opening transition on the display: it ends by itself, is never shown
 // before its copy of the screen exists, ignores Enter, Esc and closing,
 // keeps each frame on the screen for its length, repaints only what a frame
-// changed, leaves the copy as it was, and a screenshot taken during it shows
-// grey outlines over the desktop, then the frame where the outlines ended.
+// changed, passes its short scheduler slice to no other thread and leaves
+// none with it, leaves the copy as it was, and a screenshot taken during
+// it shows grey outlines over the desktop, then the frame where the
+// outlines ended.
 #include "shell/wx/opening_dialog.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +13,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -26,6 +32,7 @@
 #include <wx/weakref.h>
 
 #include "platform/clock.h"
+#include "platform/time_slice.h"
 #include "shell/wx/frame.h"
 #include "shell/wx/settings_storage.h"
 #include "tests/shell/wx/bar_widget_env.h"
@@ -202,6 +209,75 @@ TEST_F(OpeningDialogTest, ASlowScreenStillGetsEveryFrameInOrder) {
     EXPECT_EQ(frames, all);
     EXPECT_EQ(dialog.FramesShown(), static_cast<int>(all.size()));
     EXPECT_EQ(dialog.ShownPixels(), dialog.Snapshot());
+}
+
+// The scheduler slice of every thread of this process, by thread id; a
+// thread without one (an older kernel) is left out.
+std::map<std::string, std::chrono::nanoseconds> ThreadSlices() {
+    std::map<std::string, std::chrono::nanoseconds> slices;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream sched(task.path() / "sched");
+        std::string line;
+        while (std::getline(sched, line)) {
+            if (line.rfind("se.slice", 0) == 0 && line.find(':') != std::string::npos) {
+                slices[task.path().filename()] =
+                    std::chrono::nanoseconds(std::stoll(line.substr(line.find(':') + 1)));
+            }
+        }
+    }
+    return slices;
+}
+
+// The frames' short slice stays with the two threads that run them: a
+// thread started meanwhile (as the toolkit starts its own) gets what a
+// fresh one gets, and once the transition is over every thread has that.
+TEST_F(OpeningDialogTest, NoOtherThreadGetsTheFramesSliceAndNoneKeepsIt) {
+    using std::chrono::nanoseconds;
+    const nanoseconds fresh = platform::CurrentTimeSlice();
+    if (fresh.count() == 0) GTEST_SKIP() << "this kernel keeps no slices for ordinary threads";
+    std::mutex lock;
+    std::condition_variable changed;
+    std::optional<nanoseconds> startedSlice;
+    bool release = false;
+    std::thread started;
+    nanoseconds duringFrames{0};
+    CMgOpeningDlg::SetFrameObserver([&](CMgOpeningDlg&, int index) {
+        if (index != 10) return;
+        duringFrames = platform::CurrentTimeSlice();
+        started = std::thread([&] {
+            std::unique_lock<std::mutex> hold(lock);
+            startedSlice = platform::CurrentTimeSlice();
+            changed.notify_all();
+            changed.wait(hold, [&] { return release; });
+        });
+    });
+    CMgOpeningDlg dialog(platform::Rect{300, 200, 706, 561});
+    ASSERT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    ASSERT_TRUE(started.joinable());
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        ASSERT_TRUE(changed.wait_for(hold, std::chrono::seconds(10), [&] { return startedSlice.has_value(); }));
+    }
+    // The thread was started while the frames' slice was held.
+    EXPECT_NE(duringFrames, fresh);
+    EXPECT_EQ(*startedSlice, fresh);
+    // The animation thread may still be on its way out.
+    std::map<std::string, nanoseconds> slices;
+    barwidgets::PumpUntil(
+        [&] {
+            slices = ThreadSlices();
+            return std::all_of(slices.begin(), slices.end(),
+                               [&](const auto& thread) { return thread.second == fresh; });
+        },
+        10000);
+    for (const auto& [thread, slice] : slices)
+        EXPECT_EQ(slice, fresh) << "thread " << thread;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        release = true;
+    }
+    changed.notify_all();
+    started.join();
 }
 
 TEST_F(OpeningDialogTest, AWindowTooLargeToCopyOpensWithoutTheTransition) {
