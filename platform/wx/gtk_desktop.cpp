@@ -73,6 +73,21 @@ void RefuseKeyboardFocus(wxWindow& window) {
     }
 }
 
+void KeepFromWindowManager(wxWindow& window) {
+    using Realize = void(void* widget);
+    using GetWindow = void*(void* widget);
+    using SetOverride = void(void* gdkWindow, int overrideRedirect);
+    auto* realize = reinterpret_cast<Realize*>(dlsym(RTLD_DEFAULT, "gtk_widget_realize"));
+    auto* getWindow = reinterpret_cast<GetWindow*>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    auto* setOverride =
+        reinterpret_cast<SetOverride*>(dlsym(RTLD_DEFAULT, "gdk_window_set_override_redirect"));
+    void* handle = window.GetHandle();
+    if (!handle || !realize || !getWindow || !setOverride) return;
+    // Only a window that is not mapped yet can change this.
+    realize(handle);
+    if (void* gdkWindow = getWindow(handle)) setOverride(gdkWindow, 1);
+}
+
 bool ReadScreenWithGdk(const wxRect& area, std::vector<uint32_t>& out, int side, int dx, int dy) {
     static const GdkScreenRead gdk;
     return gdk.Read(area, out, side, dx, dy);

@@ -5,8 +5,11 @@
 #include <X11/Xutil.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <thread>
 #include <vector>
 
+#include <wx/gdicmn.h>
 #include <wx/window.h>
 
 namespace platform {
@@ -45,26 +48,34 @@ struct Xlib {
     decltype(&XDefaultRootWindow) defaultRootWindow =
         Resolve<decltype(XDefaultRootWindow)>("XDefaultRootWindow");
     decltype(&XSync) sync = Resolve<decltype(XSync)>("XSync");
+    decltype(&XFlush) flush = Resolve<decltype(XFlush)>("XFlush");
+    decltype(&XSetWMNormalHints) setNormalHints =
+        Resolve<decltype(XSetWMNormalHints)>("XSetWMNormalHints");
+    decltype(&XMoveWindow) moveWindow = Resolve<decltype(XMoveWindow)>("XMoveWindow");
 
     bool Complete() const {
         return openDisplay && closeDisplay && setErrorHandler && getWindowAttributes &&
                internAtom && getWindowProperty && free && sendEvent && mapRaised &&
-               raiseWindow && setInputFocus && defaultRootWindow && sync;
+               raiseWindow && setInputFocus && defaultRootWindow && sync && flush &&
+               setNormalHints && moveWindow;
     }
 };
+
+constexpr unsigned long kMostExtent = 4096;
 
 // The other window may be gone by now; its errors must not end us.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
-// The 32-bit items of a window property (empty when absent).
+// The 32-bit items of a window property, at most `most` (empty when
+// absent).
 std::vector<unsigned long> PropertyItems(const Xlib& x, Display* display, Window window,
-                                         Atom property, Atom type) {
+                                         Atom property, Atom type, long most = 64) {
     Atom actualType = None;
     int actualFormat = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> items;
-    if (x.getWindowProperty(display, window, property, 0, 64, False, type, &actualType,
+    if (x.getWindowProperty(display, window, property, 0, most, False, type, &actualType,
                             &actualFormat, &count, &remaining, &data) == Success &&
         data && actualFormat == 32) {
         const auto* values = reinterpret_cast<const unsigned long*>(data);
@@ -96,6 +107,25 @@ void RequestActivation(const Xlib& x, Display* display, Window window) {
     event.xclient.data.l[1] = CurrentTime;
     x.sendEvent(display, x.defaultRootWindow(display), False,
                 SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+// True when a window manager runs that answers _NET_REQUEST_FRAME_EXTENTS:
+// its check window is there and names itself, and it lists the request.
+bool ManagerTakesExtentRequests(const Xlib& x, Display* display) {
+    const Window root = x.defaultRootWindow(display);
+    const auto check = PropertyItems(
+        x, display, root, x.internAtom(display, "_NET_SUPPORTING_WM_CHECK", False), XA_WINDOW);
+    if (check.empty()) return false;
+    // A manager that has gone leaves its property behind on the root.
+    const auto self = PropertyItems(x, display, check[0],
+                                    x.internAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
+                                    XA_WINDOW);
+    if (self.empty() || self[0] != check[0]) return false;
+    const Atom request = x.internAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    for (unsigned long atom : PropertyItems(
+             x, display, root, x.internAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 4096))
+        if (atom == request) return true;
+    return false;
 }
 
 bool ToolkitOnX11() {
@@ -145,6 +175,62 @@ bool BringX11WindowForward(uint32_t windowId) {
     x.setErrorHandler(previous);
     x.closeDisplay(display);
     return exists;
+}
+
+std::optional<FrameExtents> RequestFrameExtents(wxWindow* topLevel, const wxRect& client,
+                                                std::chrono::milliseconds limit) {
+    static const Xlib x;
+    const Window window = X11WindowIdOf(topLevel);
+    if (!x.Complete() || window == 0 || client.width <= 0 || client.height <= 0)
+        return std::nullopt;
+    Display* display = x.openDisplay(nullptr);
+    if (!display) return std::nullopt;
+    auto* previous = x.setErrorHandler(IgnoreXError);
+    std::optional<FrameExtents> extents;
+    if (ManagerTakesExtentRequests(x, display)) {
+        // The manager's answer depends on the size hints (a window that
+        // cannot be resized gets no grips), which the toolkit sets only
+        // when it shows the window: they are set as it will set them.
+        XSizeHints hints{};
+        hints.flags = PMinSize | PMaxSize | PWinGravity;
+        hints.min_width = hints.max_width = client.width;
+        hints.min_height = hints.max_height = client.height;
+        hints.win_gravity = NorthWestGravity;
+        x.setNormalHints(display, window, &hints);
+        const Atom property = x.internAtom(display, "_NET_FRAME_EXTENTS", False);
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = x.internAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+        event.xclient.format = 32;
+        x.sendEvent(display, x.defaultRootWindow(display), False,
+                    SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        x.flush(display);
+        // The manager sets the property on the window as its answer.
+        const auto until = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            const auto items = PropertyItems(x, display, window, property, XA_CARDINAL);
+            if (items.size() == 4) {
+                // A frame wider than any screen is no answer to go by.
+                if (std::all_of(items.begin(), items.end(),
+                                [](unsigned long v) { return v <= kMostExtent; }))
+                    extents = FrameExtents{static_cast<int>(items[0]), static_cast<int>(items[1]),
+                                           static_cast<int>(items[2]), static_cast<int>(items[3])};
+                break;
+            }
+            if (std::chrono::steady_clock::now() >= until) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        // A manager may move the hidden window while it works out its
+        // answer (openbox puts it into a frame at the screen's corner):
+        // it goes back to where it is to open, before the toolkit hears
+        // of the move.
+        x.moveWindow(display, window, client.x, client.y);
+    }
+    x.sync(display, False);
+    x.setErrorHandler(previous);
+    x.closeDisplay(display);
+    return extents;
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "shell/wx/frame.h"
 
+#include <chrono>
+
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/event.h>
@@ -14,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/resources.h"
 #include "platform/wx/wx_key_state.h"
+#include "platform/wx/x11_window.h"
 #include "shell/wx/about_dialog.h"
 #include "shell/accelerators.h"
 #include "shell/wx/dialog_bar.h"
@@ -27,6 +30,9 @@
 #include "shell/wx/view.h"
 
 namespace {
+
+// How long the window manager is given to say what frame it will add.
+constexpr std::chrono::milliseconds kFrameExtentsWait{500};
 
 CMgFrame::DocumentOpener& HelpOpener() {
     static CMgFrame::DocumentOpener opener = [](const std::string& path) {
@@ -170,7 +176,7 @@ int CMgFrame::ShowMainWindow() {
     SetTitle(wxString::FromUTF8(gameInfo.title));
     {
         // The transition over the place where the still hidden window opens.
-        const wxRect at = GetRect();
+        const wxRect at = OutlineOnScreen();
         CMgOpeningDlg opening(platform::Rect{at.x, at.y, at.x + at.width, at.y + at.height});
         opening.ShowModal();
     }
@@ -180,6 +186,19 @@ int CMgFrame::ShowMainWindow() {
     RedrawNow();
     dialogBar->StartFlyIn();
     return 1;
+}
+
+wxRect CMgFrame::OutlineOnScreen() {
+    // While the window is hidden the toolkit may not know the frame the
+    // window manager will add; the manager is asked, a fraction of a second
+    // at most. The frame's corner stands where the window was moved to.
+    const wxRect client(GetPosition(), GetClientSize());
+    if (const auto frame = platform::RequestFrameExtents(this, client, kFrameExtentsWait)) {
+        return wxRect(client.GetPosition(),
+                      wxSize(frame->left + client.width + frame->right,
+                             frame->top + client.height + frame->bottom));
+    }
+    return GetRect();
 }
 
 bool CMgFrame::Destroy() {

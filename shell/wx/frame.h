@@ -40,6 +40,9 @@ public:
     // Settings, size, place and caption, then shown and the bar's fly-in
     // started: 1, or 0 when there is no game object.
     int ShowMainWindow();
+    // The window's screen rectangle with the frame that the window manager
+    // puts around it, also while it is still hidden.
+    wxRect OutlineOnScreen();
     // Every way the window goes ends here: Exit and the settings first.
     bool Destroy() override;
     // True once the window's destruction has begun.

@@ -79,6 +79,9 @@ CMgOpeningDlg::CMgOpeningDlg(const platform::Rect& windowRect)
     // The transition never takes the keyboard focus: the frame shown after
     // it is to get it as if nothing had come before.
     platform::RefuseKeyboardFocus(*this);
+    // It covers its square exactly, wherever that is: no window manager
+    // may move it inside the screen, frame it or list it.
+    platform::KeepFromWindowManager(*this);
     Bind(wxEVT_PAINT, &CMgOpeningDlg::OnPaint, this);
     Bind(EVT_POSTED_MESSAGE, &CMgOpeningDlg::OnPostedMessage, this);
     // Enter, Esc and closing requests do nothing.

@@ -9,7 +9,7 @@ PENMO_RUN_PACKAGES=(
 # What the tests, the sanitizer and fuzz builds and the benches need besides.
 PENMO_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev clang
-  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev openbox
 )
 
 # penmo_ensure_packages PACKAGE...: installs those that are not installed.
