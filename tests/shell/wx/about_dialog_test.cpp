@@ -1,9 +1,14 @@
 // The about box: its figures from the settings, the title line, the link
-// of the maker or of a program with its own partner, the picture, and the
+// of the maker or of a program with its own partner, the picture, the
+// keys with the pointer on the link or after a click onto it, and the
 // Version command of the frame with the cursor shown while it is up.
 #include "shell/wx/about_dialog.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -23,6 +28,7 @@
 #include "shell/wx/view.h"
 #include "tests/shell/wx/high_score_dialog_env.h"
 #include "tests/shell/settings_test_support.h"
+#include "tests/support/fake_opener.h"
 
 namespace {
 
@@ -66,7 +72,53 @@ protected:
         REQUIRE_DISPLAY();
         InstallAboutPicture();
     }
-    void TearDown() override { wzSetGame(nullptr); }
+    void TearDown() override {
+        wzSetGame(nullptr);
+        CMgLinkStatic::SetActions(nullptr, nullptr);
+    }
+
+    struct KeyOutcome {
+        bool okFocused = false;      // OK had the keyboard once the box was up
+        bool pointerPlaced = false;  // what placePointer said
+        bool endedByKey = false;
+        int result = 0;
+    };
+
+    // Shows the box over owner, lets placePointer put the real pointer
+    // once OK has the keyboard (true when it got there), then types a real
+    // key and waits for the box to end.
+    static KeyOutcome TypeIntoTheBox(wxWindow* owner,
+                                     const std::function<bool(CMgAboutDlg&)>& placePointer,
+                                     int key) {
+        CMgAboutDlg about(owner, Info(), MgSettings{});
+        KeyOutcome seen;
+        ModalScript script;
+        script.Then<CMgAboutDlg>([&](CMgAboutDlg& box) {
+            // What a window manager does for a new dialog; OK then has the
+            // keyboard.
+            box.Raise();
+            wxWindow* ok = box.FindWindow(kMgAboutOkId);
+            barwidgets::PumpUntil([&] { return box.IsActive(); }, 10000);
+            seen.okFocused =
+                barwidgets::PumpUntil([&] { return wxWindow::FindFocus() == ok; }, 10000);
+            // Off the link first, so that arriving on it is a real move.
+            wxUIActionSimulator input;
+            input.MouseMove(box.ClientToScreen(wxPoint(2, 2)));
+            barwidgets::PumpUntil([&] { return box.homeLink->hovering == 0; }, 500);
+            seen.pointerPlaced = placePointer(box);
+            input.Char(key);
+            seen.endedByKey = barwidgets::PumpUntil([&] { return !box.IsModal(); }, 10000);
+            if (box.IsModal()) box.EndModal(-1);
+        });
+        seen.result = about.ShowModal();
+        EXPECT_TRUE(script.Done());
+        return seen;
+    }
+
+    // Where the real pointer goes onto the link.
+    static wxPoint OnTheLink(const CMgAboutDlg& box) {
+        return wxPoint(4, box.homeLink->GetClientSize().y / 2);
+    }
 };
 
 TEST_F(AboutDialogTest, ShowsTheTitleLineAndTheStatisticsOfTheSettings) {
@@ -141,35 +193,53 @@ TEST_F(AboutDialogTest, KeysReachTheBoxWhileThePointerRestsOnTheLink) {
                  {WXK_SPACE, "Space", kMgAboutOkId}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CMgAboutDlg about(owner, Info(), MgSettings{});
-        bool okFocused = false, hovered = false, endedByKey = false;
-        ModalScript script;
-        script.Then<CMgAboutDlg>([&](CMgAboutDlg& box) {
-            // What a window manager does for a new dialog; OK then has the
-            // keyboard.
-            box.Raise();
-            wxWindow* ok = box.FindWindow(kMgAboutOkId);
-            barwidgets::PumpUntil([&] { return box.IsActive(); }, 10000);
-            okFocused = barwidgets::PumpUntil([&] { return wxWindow::FindFocus() == ok; }, 10000);
-            // Off the link first, so that arriving on it is a real move.
-            wxUIActionSimulator input;
-            input.MouseMove(box.ClientToScreen(wxPoint(2, 2)));
-            barwidgets::PumpUntil([&] { return box.homeLink->hovering == 0; }, 500);
-            const wxRect link = box.homeLink->GetScreenRect();
-            input.MouseMove(link.GetPosition() + wxPoint(4, link.height / 2));
-            hovered = barwidgets::PumpUntil(
-                [&] { return box.homeLink->hovering == 1 && box.homeLink->HasCapture(); }, 10000);
-            input.Char(c.key);
-            endedByKey = barwidgets::PumpUntil([&] { return !box.IsModal(); }, 10000);
-            if (box.IsModal()) box.EndModal(-1);
-        });
-        const int result = about.ShowModal();
-        EXPECT_TRUE(script.Done());
-        EXPECT_TRUE(okFocused);
-        EXPECT_TRUE(hovered);
-        EXPECT_TRUE(endedByKey);
-        EXPECT_EQ(result, c.ended);
+        const KeyOutcome seen = TypeIntoTheBox(
+            owner,
+            [](CMgAboutDlg& box) {
+                wxUIActionSimulator().MouseMove(box.homeLink->ClientToScreen(OnTheLink(box)));
+                return barwidgets::PumpUntil(
+                    [&] { return box.homeLink->hovering == 1 && box.homeLink->HasCapture(); },
+                    10000);
+            },
+            c.key);
+        EXPECT_TRUE(seen.okFocused);
+        EXPECT_TRUE(seen.pointerPlaced) << "the link never took the hover";
+        EXPECT_TRUE(seen.endedByKey);
+        EXPECT_EQ(seen.result, c.ended);
     }
+    owner->Destroy();
+    barwidgets::Pump(10);
+}
+
+// A real click opens the link's page and leaves the keyboard with OK: a
+// Space after it still presses OK.
+TEST_F(AboutDialogTest, SpaceAfterAClickOnTheLinkPressesOk) {
+    testsupport::FakeOpener fake("exit 0");
+    std::vector<std::string> failureBoxes;
+    CMgLinkStatic::SetActions(nullptr, [&](wxWindow*, const wxString& text, const wxString&) {
+        failureBoxes.push_back(text.utf8_string());
+    });
+    wxFrame* owner = barwidgets::MakeActiveFrame(wxSize(500, 560));
+    std::string focusedAfterClick = "no click";
+    const KeyOutcome seen = TypeIntoTheBox(
+        owner,
+        [&](CMgAboutDlg& box) {
+            if (!barwidgets::ClickInto(*box.homeLink, OnTheLink(box))) return false;
+            barwidgets::Pump(20);
+            wxWindow* focus = wxWindow::FindFocus();
+            focusedAfterClick = focus ? std::to_string(focus->GetId()) : "nothing";
+            return true;
+        },
+        WXK_SPACE);
+    EXPECT_TRUE(seen.okFocused);
+    EXPECT_TRUE(seen.pointerPlaced) << "the click never reached the link";
+    // The opener may still be starting on a loaded machine.
+    barwidgets::PumpUntil([&] { return !fake.Handed().empty(); }, 10000);
+    EXPECT_EQ(fake.Handed(), "1|" + std::string(MgLoadString(IDS_HOME_PAGE)));
+    EXPECT_EQ(failureBoxes, std::vector<std::string>{});
+    EXPECT_EQ(focusedAfterClick, std::to_string(kMgAboutOkId));
+    EXPECT_TRUE(seen.endedByKey);
+    EXPECT_EQ(seen.result, kMgAboutOkId);
     owner->Destroy();
     barwidgets::Pump(10);
 }
