@@ -8,7 +8,7 @@
 # drives straight on until an obstacle stops it, some 10 s after the start,
 # and it has always earned a few hectares by then.
 #
-#   combinefield_round.sh COMBINEFIELD SCORE_RECORD_TOOL OUT_DIR
+#   combinefield_round.sh COMBINEFIELD HEADLESS_RUNNER SCORE_RECORD_TOOL SCREEN_WATCH OUT_DIR
 # OUT_DIR keeps the screenshots and logs of the last run.
 set -euo pipefail
 
@@ -16,10 +16,13 @@ source "$(dirname "$0")/e2e_lib.sh"
 e2e_own_display "$@"
 
 program="$1"
-record_tool="$2"
-out="$3"
+runner="$2"
+record_tool="$3"
+watch="$4"
+out="$5"
 rm -rf "$out"
 e2e_private_home
+e2e_maker_logo "$runner" combinefield "$out/maker-logo.rgb"
 
 title="ペンモのオーチャード"
 game_id="QW100"
@@ -30,7 +33,6 @@ e2e_map_keys "$name"
 export PENMO_WALL_CLOCK=1781524841 TZ=UTC
 
 view_hash() { region_hash 400 300 "$FX" $((FY + 36)); }
-view_hash_in() { region_hash_in "$1" 400 300 "$FX" $((FY + 36)); }
 
 e2e_start pid "$program" "$out/program.log"
 frame="$(wait_frame "$pid" "$title" 400 336 60)" || fail "the main window \"$title\" did not appear"
@@ -40,17 +42,15 @@ quit_x=$((FX + 207)) quit_y=$((FY + 18))
 view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
 # The pointer rests outside the field while the intro plays (3.3 s).
 xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
-# The screenshot taken as the window appears is the first look at the
-# intro: on a busy machine the intro may be over before the next one.
-import -window root "$out/intro.png"
-intro_views=("$(view_hash_in "$out/intro.png")")
-
+# The intro's maker logo, as the runner draws it: the watcher reads the
+# view every few milliseconds through one connection, so the logo's two
+# seconds are seen on a loaded machine too.
+"$watch" "$FX" $((FY + 36)) 400 300 "$out/maker-logo.rgb" 30 || fail "the intro's maker logo did not show"
 # Start is enabled once the title stands; a click into the field starts
 # the round.
-watch_intro 60 || fail "Start never became enabled"
+wait_start enabled 60 || fail "Start never became enabled"
 wait_still_view 10 || fail "the title did not stand still"
 import -window root "$out/title.png"
-intro_showed_other_than "$still_view" || fail "the intro showed nothing but the title"
 click_to_start "$view_x" "$view_y" || fail "a click into the field did not start a round"
 import -window root "$out/ready.png"
 

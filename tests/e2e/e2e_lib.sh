@@ -113,8 +113,6 @@ expect_status() {
 
 # A hash of a screen rectangle: W H X Y.
 region_hash() { import -window root -crop "$1x$2+$3+$4" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d" " -f1; }
-# The same of the screenshot in file $1, for the region $2 x $3 at ($4, $5).
-region_hash_in() { convert "$1" -crop "$2x$3+$4+$5" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d" " -f1; }
 
 # The look of the bar's start button of the main window at (FX, FY):
 # "disabled", as during the intro and a round, is all grey; "enabled"
@@ -129,20 +127,6 @@ start_look() {
 start_is() { [ "$(start_look)" = "$1" ]; }
 # Waits up to $2 seconds for Start to look $1.
 wait_start() { poll "$2" start_is "$1"; }
-# Waits up to $1 seconds for Start to become enabled (the intro's end),
-# hashing the view with the script's view_hash meanwhile; adds to
-# intro_views the hashes seen while Start was still disabled.
-intro_views=()
-watch_intro() {
-  local deadline=$((SECONDS + $1)) look
-  while [ $SECONDS -lt $deadline ]; do
-    look="$(start_look)"
-    [ "$look" = enabled ] && return 0
-    intro_views+=("$(view_hash)")
-    sleep 0.05
-  done
-  return 1
-}
 # Waits up to $1 seconds for the view (hashed by the script's view_hash) to
 # stand still, as the title does once it is drawn; sets still_view to its
 # hash.
@@ -158,11 +142,13 @@ wait_still_view() {
   still_view=""
   poll "$1" view_stands
 }
-# True when one of the hashes in intro_views differs from $1.
-intro_showed_other_than() {
-  local h
-  for h in "${intro_views[@]}"; do [ "$h" != "$1" ] && return 0; done
-  return 1
+# The runtime's maker logo as headless runner $1 draws it for program $2
+# (the intro's step 100), as raw pixels in file $3 for the screen watcher.
+e2e_maker_logo() {
+  local dir="${3%.rgb}"
+  "$1" --program "$2" --steps 100 --frames "$dir" --every 100 > "$dir.log" 2>&1 ||
+    fail "the headless runner did not run"
+  convert "$dir/frame-000100.png" -depth 8 "rgb:$3" || fail "the runner's maker logo cannot be read"
 }
 
 # Clicks into the idle field at ($1, $2) until the round has started

@@ -12,7 +12,7 @@
 # the title the round starts (and with a second click during the round),
 # so the round always ends with a score for the table.
 #
-#   graincatch_round.sh GRAINCATCH LANERUNNER SCORE_RECORD_TOOL OUT_DIR
+#   graincatch_round.sh GRAINCATCH LANERUNNER HEADLESS_RUNNER SCORE_RECORD_TOOL SCREEN_WATCH OUT_DIR
 # OUT_DIR keeps the screenshots and logs of the last run.
 set -euo pipefail
 
@@ -21,10 +21,13 @@ e2e_own_display "$@"
 
 program="$1"
 other="$2"
-record_tool="$3"
-out="$4"
+runner="$3"
+record_tool="$4"
+watch="$5"
+out="$6"
 rm -rf "$out"
 e2e_private_home
+e2e_maker_logo "$runner" graincatch "$out/maker-logo.rgb"
 
 title="ペンモの砂"
 game_id="QEM100"
@@ -37,7 +40,6 @@ e2e_map_keys "$name"
 export PENMO_WALL_CLOCK=1781524841 TZ=UTC
 
 view_hash() { region_hash 400 300 "$FX" $((FY + 36)); }
-view_hash_in() { region_hash_in "$1" 400 300 "$FX" $((FY + 36)); }
 # Which of the two top-level windows is drawn over the other: xwininfo
 # lists the root's children from the top of the stack down.
 upper_of() {
@@ -58,16 +60,14 @@ FX=$X FY=$Y
 quit_x=$((FX + 207)) quit_y=$((FY + 18))
 view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
 xdotool mousemove $((FX + 200)) $((FY + 36 + 320))
-# The screenshot taken as the window appears is the first look at the
-# intro: on a busy machine the intro may be over before the next one.
-import -window root "$out/intro.png"
-intro_views=("$(view_hash_in "$out/intro.png")")
-
-watch_intro 60 || fail "Start never became enabled"
+# The intro's maker logo, as the runner draws it: the watcher reads the
+# view every few milliseconds through one connection, so the logo's two
+# seconds are seen on a loaded machine too.
+"$watch" "$FX" $((FY + 36)) 400 300 "$out/maker-logo.rgb" 30 || fail "the intro's maker logo did not show"
+wait_start enabled 60 || fail "Start never became enabled"
 wait_still_view 10 || fail "the title did not stand still"
 titled="$still_view"
 import -window root "$out/title.png"
-intro_showed_other_than "$titled" || fail "the intro showed nothing but the title"
 
 # lanerunner beside it, opened over it.
 e2e_start other_pid "$other" "$out/other.log"
