@@ -272,16 +272,14 @@ void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
         return std::min<Clock::duration>(longest, std::chrono::milliseconds(kMostLeadMs));
     };
     // Waits until `index` may be posted: frame `index - kFramesAhead` is on
-    // the screen and `index` is due within the lead (frame 0 at once;
-    // index == frames is the done message, after the last frame is on the
-    // screen). Returns when it was to be posted, so that a late wake-up of
-    // this thread counts into the delays too; nothing when the dialog went
-    // or a stop was asked for.
+    // the screen and `index` is due within the lead (frame 0 at once).
+    // Returns when it was to be posted, so that a late wake-up of this
+    // thread counts into the delays too; nothing when the dialog went or a
+    // stop was asked for.
     auto waitForTurn = [&](std::unique_lock<std::mutex>& hold,
                            int index) -> std::optional<Clock::time_point> {
         // Until the first frame is on the screen, nothing is due.
-        const int shownFirst =
-            index == frames ? frames - 1 : std::max(0, index - kFramesAhead);
+        const int shownFirst = std::max(0, index - kFramesAhead);
         for (;;) {
             if (!shared->dialog || stopRequested()) return std::nullopt;
             const Clock::time_point now = Clock::now();
@@ -327,9 +325,13 @@ void CMgOpeningDlg::RunOpeningAnimation(std::shared_ptr<Shared> shared) {
         });
     }
     {
-        // The last frame lasts its length too before the dialog closes.
+        // Once the last frame is on the screen; the dialog holds the done
+        // message until that frame has lasted its length. The stop word is
+        // polled, as it changes without a notice.
         std::unique_lock<std::mutex> hold(shared->lock);
-        if (waitForTurn(hold, frames))
+        while (shared->dialog && !stopRequested() && shared->shownIndex != frames - 1)
+            shared->shown.wait_for(hold, std::chrono::milliseconds(1));
+        if (shared->dialog && !stopRequested())
             PostWindowMessage(shared->dialog->GetEventHandler(), MGM_OPENING_DONE);
     }
     shared->animState.Store(kAnimIdle);
