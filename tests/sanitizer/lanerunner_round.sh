@@ -13,7 +13,8 @@
 #           window goes, and the end saves the record.
 # A run passes when the program ends with status 0 and no sanitizer
 # reported. Leaks of the system's own libraries are suppressed by
-# SUPPRESSIONS, nothing of ours.
+# SUPPRESSIONS, nothing of ours. Every allocation keeps its whole stack,
+# so that a leak report names the caller that owns the memory.
 #
 #   lanerunner_round.sh LANERUNNER SCORE_RECORD_TOOL SUPPRESSIONS OUT_DIR
 # OUT_DIR keeps the screenshots, the program's output and any reports.
@@ -48,16 +49,20 @@ e2e_on_fail() {
   return 0
 }
 
-# Starts the program of case $1 in folders of its own under $out/$1, with
-# $2 added to the address sanitizer's options, and waits for its frame to
-# stand still; sets run, started_at, pid, frame, FX and FY.
+# Starts the program of case $1 in folders of its own under $out/$1 and
+# waits for its frame to stand still; sets run, started_at, pid, frame, FX
+# and FY.
 start_program() {
   run="$out/$1"
   started_at=$SECONDS
   e2e_private_home "$run"
   # Reports go to files of their own, so that none is lost among the
-  # toolkit's messages; any report fails the run.
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:log_path=$run/sanitizer$2"
+  # toolkit's messages; any report fails the run. The system's libraries
+  # have no frame pointers, so the fast unwinder would end a leak's stack
+  # in glib's allocator: each allocation's stack is read whole (up to 255
+  # frames, the runtime's most).
+  local unwind="fast_unwind_on_malloc=0:malloc_context_size=255"
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:$unwind:log_path=$run/sanitizer"
   export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$run/sanitizer"
   e2e_start pid "$program" "$run/program.log"
@@ -94,10 +99,9 @@ expect_clean_end() {
 
 escape_case() {
   # With the desktop's accessibility bridge, whose leaks are the bridge's
-  # own: only the allocations' full stacks, which the unwinder reads
-  # slowly, reach its frames past glib's allocator.
+  # own.
   unset NO_AT_BRIDGE
-  start_program escape ":fast_unwind_on_malloc=0"
+  start_program escape
   local start_x=$((FX + 22)) start_y=$((FY + 18))
   local view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
   xdotool mousemove "$view_x" "$view_y"
@@ -132,9 +136,9 @@ escape_case() {
 }
 
 term_case() {
-  # Full stacks would slow the game down fourfold: no bridge here.
+  # The bridge is the escape case's.
   export NO_AT_BRIDGE=1
-  start_program term ""
+  start_program term
   local view_x=$((FX + 200)) view_y=$((FY + 36 + 150))
   xdotool mousemove "$view_x" "$view_y"
   wait_start enabled 90 || fail "term: Start never became enabled"
@@ -179,7 +183,7 @@ term_case() {
 about_case() {
   export NO_AT_BRIDGE=1
   e2e_fake_opener "$out/about" "exit 1"
-  PATH="$out/about/bin:$PATH" start_program about ""
+  PATH="$out/about/bin:$PATH" start_program about
   wait_start enabled 90 || fail "about: Start never became enabled"
   focus_window "$frame" || fail "about: the main window did not take the focus"
   xdotool key --window "$frame" F10
