@@ -1,7 +1,8 @@
 // What the shell needs of the desktop below the toolkit: GTK's backend
 // choice, a window that never takes the keyboard focus, a window that the
-// window manager leaves alone, and GDK's own read of the screen. GTK and GDK are loaded by the toolkit already; their
-// functions are looked up there, so nothing here links them.
+// window manager leaves alone, and GDK's own read of the screen. GTK and
+// GDK are loaded by the toolkit already; their functions are looked up
+// there, so nothing here links them.
 #pragma once
 #include <cstdint>
 #include <vector>
